@@ -24,6 +24,12 @@ bool 日期属性::有效() const {
 
 void TimeData::初始化数据() { 日期数据 = {{.年 = 开局年份, .月 = 1, .旬 = 1, .年号 = "元封", .纪年 = 6}}; }
 
+int32_t TimeData::获取出生年份(int32_t 年龄) const {
+  const int32_t 年 = 获取日期年() - 年龄;
+  const bool 跨过公元 = 获取日期年() > 0 && 年 <= 0;
+  return 跨过公元 ? 年 - 1 : 年;
+}
+
 std::string TimeData::返回年份内容(int32_t 年) { return formatted("{}{}", 返回公元内容(年), std::abs(年)); }
 
 std::string_view TimeData::返回日期旬名称(int32_t 旬) { return 查表(旬名表, 旬); }

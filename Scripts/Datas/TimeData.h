@@ -43,6 +43,8 @@ class TimeData {
 
   bool 是月初() const { return 获取日期旬() == 1; }
   bool 是年初() const { return 是月初() && 获取日期月() == 1; }
+  /// The year in which someone of that age was born.
+  int32_t 获取出生年份(int32_t 年龄) const;
 
   static std::string_view 返回公元内容(int32_t 年) { return 年 <= 0 ? "前" : ""; }
   /// A year as the player reads it, without the word 年: "前105" or "8".
