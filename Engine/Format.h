@@ -8,9 +8,13 @@
 
 namespace engine {
 
-/// `fmt::format` that also takes obscured numbers. The pattern is checked when compiling.
+/// A text with a `{}` for each argument, checked when compiling.
 template <class... Args>
-std::string formatted(fmt::format_string<const Plain<Args>&...> pattern, const Args&... args) {
+using Pattern = fmt::format_string<const Plain<Args>&...>;
+
+/// `fmt::format` that also takes obscured numbers.
+template <class... Args>
+std::string formatted(Pattern<Args...> pattern, const Args&... args) {
   return fmt::vformat(pattern, fmt::make_format_args(static_cast<const Plain<Args>&>(args)...));
 }
 
