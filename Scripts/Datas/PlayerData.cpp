@@ -127,3 +127,13 @@ void PlayerData::重置收支逻辑() {
   }
   return 各项点数;
 }
+
+bool PlayerData::官职可晋升() const {
+  const int32_t 下级 = 获取玩家官职序号() + 1;
+  return 下级 > 1 && 在表中(官职表, 下级) && 获取玩家政绩值() >= 获取官职晋升所需政绩值(下级);
+}
+
+bool PlayerData::爵位可晋升() const {
+  const int32_t 下级 = 获取玩家爵位序号() + 1;
+  return 下级 > 1 && 在表中(爵位表, 下级) && 获取玩家功勋值() >= 获取爵位晋升所需功勋值(下级);
+}

@@ -288,6 +288,8 @@ class PlayerData {
   void 设置官职可否任职状态(bool 状态) { 记录().官职可否任职状态 = 状态; }
   int32_t 获取玩家本代最高官职序号() const { return 记录().本代最高官职序号; }
   void 设置玩家本代最高官职序号(int32_t 序号) { 记录().本代最高官职序号 = 序号; }
+  /// Whether he holds an office and has the points for the next.
+  bool 官职可晋升() const;
   static std::string_view 返回官职名称(int32_t 序号) { return 名称或无(官职表, 序号); }
   static int32_t 获取官职俸禄(int32_t 序号) { return 查表(官职表, 序号).俸禄; }
   static int32_t 获取官职晋升所需政绩值(int32_t 序号) { return 查表(官职表, 序号).所需政绩值; }
@@ -301,6 +303,8 @@ class PlayerData {
   void 设置玩家功勋值(int32_t 数值) { 记录().功勋值 = 数值; }
   bool 获取爵位食邑可否征收状态() const { return 记录().爵位食邑可否征收状态; }
   void 设置爵位食邑可否征收状态(bool 状态) { 记录().爵位食邑可否征收状态 = 状态; }
+  /// Whether he holds a rank and has the merit for the next.
+  bool 爵位可晋升() const;
   static std::string_view 返回爵位名称(int32_t 序号) { return 名称或无(爵位表, 序号); }
   static int32_t 获取爵位晋升所需功勋值(int32_t 序号) { return 查表(爵位表, 序号).所需功勋值; }
   static int32_t 获取爵位食邑户数(int32_t 序号) { return 查表(爵位表, 序号).食邑户数; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Engine.h"
+#include "Scripts/BuildSettings.h"
+
+/// The composition root: it owns every component, makes each its class's `Instance`, and lays the scene out.
+/// Only one game exists at a time, and nothing of it outlives it.
+class Game {
+ public:
+  Game(const engine::Ports& ports, const 构建设置& settings);
+  ~Game();
+
+  engine::Engine& engine() { return engine_; }
+
+ private:
+  struct Components;
+
+  engine::Engine engine_;
+  engine::Registered<构建设置> settings_;
+  std::unique_ptr<Components> components_;
+};
