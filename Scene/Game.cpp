@@ -3,7 +3,11 @@
 #include "Scene/Layouts.h"
 #include "Scene/Stores.h"
 #include "Scripts/Ads/ChapingAd.h"
+#include "Scripts/Ads/MainScenes.h"
 #include "Scripts/Ads/RewardManager.h"
+#include "Scripts/Ads/RewardedAdsScript.h"
+#include "Scripts/Ads/bannerScenes.h"
+#include "Scripts/Ads/vidoeScenes.h"
 #include "Scripts/Managers/ChengJiuManager.h"
 #include "Scripts/Managers/CunDangManager.h"
 #include "Scripts/Managers/DiFangManager.h"
@@ -25,6 +29,7 @@
 #include "Scripts/Managers/TiShiManager.h"
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Managers/XueYeManager.h"
+#include "Services/Local/LocalServices.h"
 
 using engine::Registered;
 
@@ -56,11 +61,18 @@ struct Game::Components {
   Registered<ShiLiManager> faction;
 
   Registered<RewardManager> rewards;
+  MainScenes ads;
+  Registered<bannerScenes> banner;
   Registered<ChapingAd> interstitial;
+  Registered<vidoeScenes> video;
+  Registered<RewardedAdsScript> fallbackVideo;
 };
 
 Game::Game(const engine::Ports& ports, const 构建设置& settings)
-    : engine_(ports), settings_(settings), components_(std::make_unique<Components>(ports)) {
+    : engine_(ports),
+      settings_(settings),
+      services_(std::make_unique<services::LocalServices>()),
+      components_(std::make_unique<Components>(ports)) {
   Components& all = *components_;
   scene::LayOut(all.shell);
   scene::LayOut(all.confirmations);
@@ -80,6 +92,9 @@ Game::Game(const engine::Ports& ports, const 构建设置& settings)
   scene::LayOut(all.places);
   scene::LayOut(all.affairs);
   scene::LayOut(all.faction);
+  scene::LayOut(*services_);
+
+  all.ads.Start();
 }
 
 Game::~Game() = default;

@@ -21,6 +21,10 @@ class ShiWuManager;
 class TiShiManager;
 class XueYeManager;
 
+namespace services {
+struct LocalServices;
+}
+
 namespace scene {
 
 void LayOut(ChengJiuManager& m);
@@ -41,5 +45,6 @@ void LayOut(ShiLiManager& m);
 void LayOut(ShiWuManager& m);
 void LayOut(TiShiManager& m);
 void LayOut(XueYeManager& m);
+void LayOut(services::LocalServices& m);
 
 }  // namespace scene

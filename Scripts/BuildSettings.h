@@ -14,4 +14,18 @@ struct 构建设置 {
 
   /// Invitations to the four community groups. Only http and https links open; any other is "not open yet".
   std::array<std::string_view, 4> 官方群链接{};
+
+  // What the services know the game by. These are placeholders, and are never logged or shown.
+
+  /// The ad mediation: the application, its key and its three placements.
+  std::string_view APPKID = "a0000000000000";
+  std::string_view APPKEY = "a00000000000000000000000000000000";
+  std::string_view mPlacementId_banner_all = "b0000000000001";
+  std::string_view mPlacementId_interstitial_all = "b0000000000002";
+  std::string_view mPlacementId_rewardvideo_all = "b0000000000003";
+
+  /// The second source of videos: the game and its rewarded unit.
+  std::string_view gameId = "1000000";
+  std::string_view mySurfacingId = "Rewarded_Android";
+  bool testMode = false;
 };

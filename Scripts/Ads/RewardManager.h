@@ -26,5 +26,13 @@ class RewardManager {
  public:
   static inline RewardManager* Instance = nullptr;
 
-  void SetID(int32_t) {}
+  /// Starts a video for that `奖励序号` and returns at once. One that is skipped or fails grants nothing.
+  void SetID(int32_t number);
+  /// Grants what was asked for last. Only the ad layer calls it.
+  void SendReward();
+
+ private:
+  void 播放广告();
+
+  int32_t 奖励ID = 0;
 };

@@ -80,6 +80,18 @@ export class Player {
     await this.painted();
   }
 
+  /** Sits through the rewarded video that is playing. */
+  async watchVideo() {
+    await this.sees("激励视频");
+    await expect(this.window).not.toContainText("激励视频");
+  }
+
+  /** Sits through the interstitial that is showing, and closes it. */
+  async closeInterstitial() {
+    await this.sees("过场广告");
+    await this.tap("关闭");
+  }
+
   /** From the start screen to the start notice, which lies over the save panel. */
   async createCharacter() {
     await this.tap("新的游戏");

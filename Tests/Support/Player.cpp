@@ -6,6 +6,7 @@
 #include "Engine/RichText.h"
 #include "Scripts/Managers/CunDangManager.h"
 #include "Scripts/Managers/GameUIManager.h"
+#include "Services/Local/AdScreens.h"
 
 using engine::formatted;
 using engine::Kind;
@@ -113,6 +114,21 @@ Player& Player::wait(float seconds) {
   return *this;
 }
 
+Player& Player::watchVideo() {
+  expectWindow("激励视频");
+  return wait(services::AdScreen::kSeconds + 2 * kWaitingFrame);
+}
+
+Player& Player::skipVideo() {
+  expectWindow("激励视频");
+  return tap("跳过");
+}
+
+Player& Player::closeInterstitial() {
+  expectWindow("过场广告");
+  return wait(services::AdScreen::kSeconds).tap("关闭");
+}
+
 Player& Player::createCharacter() {
   tap("新的游戏").type("姓氏", "张").type("名称", "青").tap("旗号同步姓氏").choose("平平常常").choose("擅长学识");
   return tap("选择本籍").tap("河东").confirm().tap("完成创建").confirm().back().back();
@@ -192,6 +208,10 @@ Player& Player::acted(bool taken, std::string_view action) {
   toasts_.clear();
   passFrame(kFrame);
   return *this;
+}
+
+void Player::expectWindow(std::string_view wanted) const {
+  if (title() != wanted) fail(formatted("{} is not on top", wanted));
 }
 
 void Player::passFrame(float seconds) {

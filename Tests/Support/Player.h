@@ -31,6 +31,11 @@ class Player {
   Player& back();
   Player& press(char key);
   Player& wait(float seconds);
+  /// Sits through the rewarded video that is playing; `toast` is then the grant's.
+  Player& watchVideo();
+  Player& skipVideo();
+  /// Sits through the interstitial that is showing, and closes it.
+  Player& closeInterstitial();
 
   /// From the start screen: 张青 of 河东, gifted in learning, on the main screen with no slot chosen.
   Player& createCharacter();
@@ -63,6 +68,7 @@ class Player {
   engine::Widget& button(std::string_view caption) const;
   /// Ends an action that the engine took or refused.
   Player& acted(bool taken, std::string_view action);
+  void expectWindow(std::string_view wanted) const;
   void passFrame(float seconds);
   [[noreturn]] void fail(std::string_view problem) const;
 
