@@ -21,17 +21,17 @@ bool fitsInALabel(uint32_t c) {
 }  // namespace
 
 std::string cleanTypedText(std::string_view typed, size_t maxLength) {
-  // An invalid sequence becomes NUL, which is then dropped with the other control characters.
-  std::string valid;
-  utf8::replace_invalid(typed.begin(), typed.end(), std::back_inserter(valid), 0);
-
   std::string text;
   size_t length = 0;
-  for (auto next = valid.begin(); next != valid.end() && length < maxLength;) {
-    const uint32_t character = utf8::next(next, valid.end());
-    if (!fitsInALabel(character)) continue;
-    utf8::append(character, std::back_inserter(text));
-    ++length;
+  for (auto next = typed.begin(); next != typed.end() && length < maxLength;) {
+    const auto invalid = utf8::find_invalid(next, typed.end());
+    while (next != invalid && length < maxLength) {
+      const uint32_t character = utf8::next(next, invalid);
+      if (!fitsInALabel(character)) continue;
+      utf8::append(character, std::back_inserter(text));
+      ++length;
+    }
+    if (next != typed.end()) ++next;
   }
   return text;
 }

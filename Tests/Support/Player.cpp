@@ -139,6 +139,8 @@ Player& Player::saveTo(int slot) {
   return sees("覆盖") ? confirm() : *this;
 }
 
+Player& Player::leaveGame() { return tap("设置").tap("我要S/L").confirm().closeInterstitial(); }
+
 Player& Player::load(int slot) { return tap("读取存档").tap(formatted("读取存档位{}", slot)); }
 
 Player& Player::endTurns(int count) {

@@ -41,6 +41,8 @@ class Player {
   Player& createCharacter();
   /// From the main screen.
   Player& saveTo(int slot);
+  /// From the main screen to the start screen, without saving.
+  Player& leaveGame();
   /// From the start screen.
   Player& load(int slot);
   /// Ends turns on the main screen, waiting for saves and declining the gifts that come up. Stops at a death.
