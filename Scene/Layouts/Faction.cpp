@@ -50,9 +50,9 @@ void layOutOverview(M& m) {
 void layOutLineage(M& m) {
   const auto card = [](信息条& made) {
     auto& cell = made.单元格;
-    return Parts{Row({Part(cell[0]).weighted(4), Part(cell[1]).weighted(9), Part(cell[2]).styled("aside").weighted(3)}),
-                 Row({labelledCell("庙号", cell[3], 7), labelledCell("谥号", cell[4], 7),
-                      labelledCell("在位", cell[5], 5.5f)})};
+    return Parts{
+        Row({Part(cell[0]).weighted(4), Part(cell[1]).weighted(9), Part(cell[2]).styled("aside").weighted(3)}),
+        Row({labelledCell("庙号", cell[3], 7), labelledCell("谥号", cell[4], 7), labelledCell("在位", cell[5], 5.5f)})};
   };
   Sheet(m.势力世系界面, {"皇帝世系", Close(m, &M::控制势力世系界面显示)},
         {Cards(m.势力世系列表父物体, m.势力世系信息条预制体, 6, card, "尚无先帝")});
@@ -101,13 +101,14 @@ void layOutDomestic(M& m) {
                                                        Options("请选择", 赋税等级表, &赋税等级::名称))}})}),
          Buttons({Primary(Button("调整", m, &M::势力内政赋税调整界面_赋税调整))})});
 
-  Popup(m.钱粮捐献界面, {"钱粮捐献", Close(m, &M::控制钱粮捐献界面显示)},
-        {Paper({Facts({{"我的钱财", m.钱粮捐献界面_我的钱财显示},
-                       {"我的食粮", m.钱粮捐献界面_我的食粮显示},
-                       {"国库钱财", m.钱粮捐献界面_势力钱财显示},
-                       {"国库粮食", m.钱粮捐献界面_势力粮食显示},
-                       {"数量", AmountField(m.钱粮捐献界面_数量输入框)}})}),
-         Buttons({Button("捐献钱财", m, &M::钱粮捐献界面_捐献钱财), Button("捐献粮食", m, &M::钱粮捐献界面_捐献粮食)})});
+  Popup(
+      m.钱粮捐献界面, {"钱粮捐献", Close(m, &M::控制钱粮捐献界面显示)},
+      {Paper({Facts({{"我的钱财", m.钱粮捐献界面_我的钱财显示},
+                     {"我的食粮", m.钱粮捐献界面_我的食粮显示},
+                     {"国库钱财", m.钱粮捐献界面_势力钱财显示},
+                     {"国库粮食", m.钱粮捐献界面_势力粮食显示},
+                     {"数量", AmountField(m.钱粮捐献界面_数量输入框)}})}),
+       Buttons({Button("捐献钱财", m, &M::钱粮捐献界面_捐献钱财), Button("捐献粮食", m, &M::钱粮捐献界面_捐献粮食)})});
 }
 
 void layOutOfficials(M& m) {
@@ -180,15 +181,17 @@ void layOutArmy(M& m) {
 }
 
 void layOutSiege(M& m) {
-  Sheet(m.势力攻城界面, {"攻城", Close(m, &M::控制势力攻城界面显示)},
-        {Slip({Note("可调动兵力达到守军的三倍，方可攻城。")}),
-         Table(m.势力攻城列表父物体, m.势力攻城信息条预制体, {{"郡国"}, {"守军"}, {"势力"}}, "天下已定，再无可攻之城")});
+  Sheet(
+      m.势力攻城界面, {"攻城", Close(m, &M::控制势力攻城界面显示)},
+      {Slip({Note("可调动兵力达到守军的三倍，方可攻城。")}),
+       Table(m.势力攻城列表父物体, m.势力攻城信息条预制体, {{"郡国"}, {"守军"}, {"势力"}}, "天下已定，再无可攻之城")});
 
-  Popup(m.势力攻城详情界面, {"交战"},
-        {Paper({Lead(m.势力攻城详情界面_郡国名称显示),
-                Facts({{"守军", m.势力攻城详情界面_郡国守军显示}, {"我军", m.势力攻城详情界面_我军兵力显示}}),
-                Note(formatted("守军耗尽即可夺城。无论胜败，我军每伤亡1人需支出抚恤{}铢。", M::抚恤单价))}),
-         Buttons({Button("放弃", m, &M::势力攻城详情界面_放弃), Primary(Button("进攻", m, &M::势力攻城详情界面_攻城))})});
+  Popup(
+      m.势力攻城详情界面, {"交战"},
+      {Paper({Lead(m.势力攻城详情界面_郡国名称显示),
+              Facts({{"守军", m.势力攻城详情界面_郡国守军显示}, {"我军", m.势力攻城详情界面_我军兵力显示}}),
+              Note(formatted("守军耗尽即可夺城。无论胜败，我军每伤亡1人需支出抚恤{}铢。", M::抚恤单价))}),
+       Buttons({Button("放弃", m, &M::势力攻城详情界面_放弃), Primary(Button("进攻", m, &M::势力攻城详情界面_攻城))})});
 }
 
 }  // namespace

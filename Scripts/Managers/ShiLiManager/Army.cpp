@@ -12,7 +12,8 @@ namespace {
 void 势力比例募兵逻辑(int64_t 人数) {
   const int64_t 总人口 = 势力().获取势力总人口(本势力());
   std::vector<地方属性*> 郡国 = 本势力郡国();
-  std::stable_sort(郡国.begin(), 郡国.end(), [](const 地方属性* 甲, const 地方属性* 乙) { return 甲->人口 > 乙->人口; });
+  std::stable_sort(郡国.begin(), 郡国.end(),
+                   [](const 地方属性* 甲, const 地方属性* 乙) { return 甲->人口 > 乙->人口; });
   int64_t 余数 = 人数;
   const auto 征发 = [&余数](地方属性& 此地, int64_t 份额) {
     此地.人口 -= 份额;

@@ -75,7 +75,8 @@ void ShiLiManager::控制势力内政势力更名界面显示() {
 void ShiLiManager::势力内政势力更名界面_更名() {
   const std::string& 名称 = 势力内政势力更名界面_名称输入框.text();
   if (名称.empty()) return 提示("请输入势力名称！");
-  确认(formatted("您确定要更改势力名称为<color=black>{}</color>吗？", 名称), [this] { 势力内政势力更名界面_更名逻辑(); });
+  确认(formatted("您确定要更改势力名称为<color=black>{}</color>吗？", 名称),
+       [this] { 势力内政势力更名界面_更名逻辑(); });
 }
 
 void ShiLiManager::势力内政势力更名界面_更名逻辑() {

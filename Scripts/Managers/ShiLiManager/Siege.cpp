@@ -39,9 +39,11 @@ void ShiLiManager::销毁势力攻城列表() { 势力攻城列表父物体.clea
 
 void ShiLiManager::势力攻城界面_攻城() {
   预操作势力攻城号 = 所选序号();
-  确认(formatted("您确定要攻城吗？前期准备费用需钱<color=black>10万</color>铢，粮<color=black>{}</color>斤，粮需求斤数为(可调动兵力*{})，战斗结束后每伤亡1人需支出抚恤<color=black>{}</color>铢，请注意钱粮消耗，我方兵力为可调动兵力，当前兵力：<color=black>{}</color>人！",
-                 准备粮食(), 每人准备粮食, 抚恤单价, 我军兵力()),
-       [this] { 势力攻城界面_攻城逻辑(); });
+  确认(
+      formatted(
+          "您确定要攻城吗？前期准备费用需钱<color=black>10万</color>铢，粮<color=black>{}</color>斤，粮需求斤数为(可调动兵力*{})，战斗结束后每伤亡1人需支出抚恤<color=black>{}</color>铢，请注意钱粮消耗，我方兵力为可调动兵力，当前兵力：<color=black>{}</color>人！",
+          准备粮食(), 每人准备粮食, 抚恤单价, 我军兵力()),
+      [this] { 势力攻城界面_攻城逻辑(); });
 }
 
 void ShiLiManager::势力攻城界面_攻城逻辑() {
@@ -101,6 +103,6 @@ void ShiLiManager::攻城消耗结算逻辑() {
   if (攻城界面_我军伤亡人数 == 0) return;
   const int64_t 抚恤 = 攻城界面_我军伤亡人数 * 抚恤单价;
   势力().扣除势力钱财(本势力(), 抚恤);
-  日志("战斗消耗：本次我军伤亡<color=black>{}</color>人，势力支出抚恤<color=black>{}</color>铢！", 攻城界面_我军伤亡人数,
-       抚恤);
+  日志("战斗消耗：本次我军伤亡<color=black>{}</color>人，势力支出抚恤<color=black>{}</color>铢！",
+       攻城界面_我军伤亡人数, 抚恤);
 }
