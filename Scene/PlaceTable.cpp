@@ -3,7 +3,7 @@
 namespace scene {
 
 Part PlaceTable(engine::List& list, engine::Template<信息条>& row) {
-  return Table(list, row, {{"名称", 3.2f}, {"郡国", 2}, {"人口", 5}, {"农业", 2.2f}, {"商业", 2.2f}, {"势力", 4}});
+  return Table(list, row, {{"名称", 3.2F}, {"郡国", 2}, {"人口", 5}, {"农业", 2.2F}, {"商业", 2.2F}, {"势力", 4}});
 }
 
 }  // namespace scene
