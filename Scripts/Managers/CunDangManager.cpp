@@ -10,7 +10,7 @@ namespace {
 
 using Outcome = engine::Storage::Outcome;
 
-/// If storage is still silent after this many seconds, the bar gives up rather than hold the game for ever.
+/// If storage is still silent after this many seconds, a save or a deletion gives up rather than hold the game.
 constexpr float 最长等待秒数 = 20.0F;
 
 engine::Storage& 存储() { return *engine::Storage::Instance; }
@@ -135,7 +135,12 @@ void CunDangManager::读取存档(int32_t 存档号) {
 
 void CunDangManager::删除存档(完成回调 完成) {
   if (操作档号 == 0) 存储().claim(存档路径(0));
-  删除存档(操作档号, std::move(完成));
+  // Whichever comes first, storage or the end of the wait, gives the only answer.
+  const auto 答复 = [待答 = std::make_shared<完成回调>(std::move(完成))](bool 成功) {
+    if (*待答) std::exchange(*待答, nullptr)(成功);
+  };
+  engine::Frames::Instance->delay(最长等待秒数, [答复] { 答复(false); });
+  删除存档(操作档号, 答复);
 }
 
 void CunDangManager::删除存档(int32_t 序号, 完成回调 完成) {
