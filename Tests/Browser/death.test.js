@@ -4,6 +4,7 @@ test("a life is reviewed and an heir succeeds", async ({ player }) => {
   await player.loadSample("dead-with-heirs");
   await player.look("death");
   await player.tap("回顾人生", "确定");
+  await player.closeInterstitial();
   await player.look("life-review");
   await player.tap("返回", "选择继承人");
   await player.look("heirs");
