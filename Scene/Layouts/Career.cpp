@@ -1,5 +1,4 @@
 #include "Scripts/Datas/Career.h"
-
 #include "Scene/Layouts.h"
 #include "Scene/Parts.h"
 #include "Scripts/Managers/GuanZhiManager.h"
@@ -8,12 +7,12 @@
 namespace scene {
 namespace {
 
-Part Promotion(晋升情况显示& frames, const char* atTheTop) {
+Part Promotion(晋升情况显示& frames, const char* heading, const char* atTheTop) {
   frames.进度条显示.setLabel("晋升进度");
-  return Box("", {Heading("晋升"),
-                  Group(frames.未满级框,
-                        {Progress(frames.当前显示, frames.进度条显示, frames.下级显示), Prose(frames.情况显示)}),
-                  Group(frames.已满级框, {Prose(atTheTop)})});
+  return Box("",
+             {Group(frames.未满级框, {Heading(heading), Progress(frames.当前显示, frames.进度条显示, frames.下级显示),
+                                      Prose(frames.情况显示)}),
+              Group(frames.已满级框, {Heading("晋升"), Prose(atTheTop)})});
 }
 
 Part OfficeChart() {
@@ -42,7 +41,7 @@ Parts InOffice(GuanZhiManager& m) {
                           {"待处理事务", m.官职界面_待处理事务显示}}),
                  Note(formatted("处理事务可得政绩值，月初无积压可得功勋值。积压超过{}件罚俸，达到{}件罢免。",
                                 M::容许积压数, M::罢免积压数)),
-                 Promotion(m.官职界面_晋升情况, "您已位极人臣，官职无可再升。")}),
+                 Promotion(m.官职界面_晋升情况, "晋升所需政绩值", "您已位极人臣，官职无可再升。")}),
           Buttons({Button("自立", m, &M::控制自立界面显示), Button("辞官", m, &M::官职界面_辞官),
                    Button("自动处理", m, &M::控制官职自动处理界面显示)}),
           Buttons({Dotted(Button("晋升", m, &M::官职界面_晋升), m.官职界面_官职晋升红点显示),
@@ -61,7 +60,7 @@ void Independence(GuanZhiManager& m) {
 
   // It comes only once, so nothing but an answer closes it.
   Popup(m.自立追谥界面, {.title = "追谥先考"},
-        {Paper({Note("您已登基称帝，可为先考追上庙号与谥号，列入皇帝世系。"),
+        {Paper({Note("您已登基称帝，可为先考追赠庙号与谥号，列入皇帝世系。"),
                 Facts({{"姓名", m.自立追谥界面_姓名显示},
                        {"终年", m.自立追谥界面_终年显示},
                        {"庙号", NameField(m.自立追谥界面_庙号输入框, kShortName)},
@@ -85,8 +84,8 @@ Parts WithRank(JueWeiManager& m) {
                  Figures({{"功勋值", m.爵位界面_我的功勋显示},
                           {"食邑", m.爵位界面_我的食邑显示},
                           {"预计收入", m.爵位界面_预计收入显示}}),
-                 Note("关内侯及以上方有食邑，每年1月上旬起可征收一次，过年不累计。"),
-                 Promotion(m.爵位界面_晋升情况, "您的爵位已至顶点，可在官职界面自立称帝。")}),
+                 Note("关内侯及以上方有食邑，每年1月上旬起可征收一次，逾年不累计。"),
+                 Promotion(m.爵位界面_晋升情况, "晋升所需功勋值", "爵位已至顶点，可在官职界面自立。")}),
           Buttons({Button("放弃爵位", m, &M::爵位界面_放弃爵位), Button("爵位列表", m, &M::爵位界面_查看爵位列表),
                    Button("自动征收", m, &M::控制爵位自动征收界面显示)}),
           Buttons({Dotted(Button("食邑征收", m, &M::爵位界面_食邑征收), m.爵位界面_食邑征收红点显示),
@@ -102,7 +101,7 @@ void LayOut(GuanZhiManager& m) {
         {Group(m.官职界面_无官职面板, WithoutOffice(m)), Group(m.官职界面_有官职面板, InOffice(m))});
 
   Popup(m.官职自动处理界面, {"自动处理", Close(m, &M::控制官职自动处理界面显示)},
-        {Paper({Note("每旬处理全部事务，处理后政绩值足够则晋升一级。"),
+        {Paper({Note("每旬处理全部事务，政绩值足够时随即晋升。"),
                 AutoSwitches("自动处理", m.官职自动处理界面_自动处理状态显示,
                              Call(m, &M::官职自动处理界面_控制自动处理状态), m.官职自动处理界面_自动处理状态通知显示,
                              Call(m, &M::官职自动处理界面_控制日志通知状态))})});
