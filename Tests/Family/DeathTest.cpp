@@ -1,4 +1,3 @@
-#include "Scripts/Managers/CunDangManager.h"
 #include "Scripts/Managers/OverManager.h"
 #include "Tests/Family/Deathbed.h"
 
@@ -42,11 +41,16 @@ TEST_F(DeathScreen, OnlyAWholeVideoRevivesAndItRestoresHealthButNotLife) {
   EXPECT_EQ(玩家().获取玩家生命值(), 7);
 }
 
-TEST_F(DeathScreen, ARevivalDuringASaveBarIsWritten) {
-  die().tap("复活").confirm().wait(3);
-  CunDangManager::Instance->启动存档逻辑();
-  EXPECT_THAT(player.wait(3).toasts(), ElementsAre("复活完成！", "已在存档中，请勿退出游戏！"));
-  EXPECT_EQ(reload().title(), "游戏主界面");
+TEST_F(DeathScreen, ARevivalDuringTheBarOfTheLastTurnsSaveIsWritten) {
+  玩家().设置玩家健康值(0);
+  玩家().设置自动存档序号(自动存档序号::每旬);
+  // Slow storage keeps the bar running past both ads.
+  phone.storage.stalled = true;
+  player.endTurns().closeInterstitial().tap("复活").confirm();
+  EXPECT_THAT(player.watchVideo().toasts(), ElementsAre("复活完成！", "已在存档中，请勿退出游戏！"));
+  phone.storage.stalled = false;
+  player.wait(1);
+  EXPECT_TRUE(reload().sees("健康值：100"));
 }
 
 TEST_F(DeathScreen, TheLifeIsReviewedFromItsStartBehindAnInterstitial) {

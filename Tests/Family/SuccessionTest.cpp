@@ -1,4 +1,3 @@
-#include "Scripts/Managers/CunDangManager.h"
 #include "Tests/Family/Deathbed.h"
 
 namespace {
@@ -42,7 +41,7 @@ TEST_F(Succession, OnlyLivingSonsOfEighteenAreOffered) {
 
   addChild(kHead, kSon, "伯", 30);
   addChild(kHead, kSon, "仲", 18);
-  EXPECT_THAT(player.back().tap("选择继承人").rows(), ElementsAre("张伯|30岁|儿子|21", "张仲|18岁|儿子|21"));
+  EXPECT_THAT(player.back().tap("选择继承人").rows(), ElementsAre("张伯|30岁|儿子|60", "张仲|18岁|儿子|60"));
   EXPECT_TRUE(player.tap("张仲").sees("您确定要选择张仲作为您的继承人吗？"));
   EXPECT_EQ(player.confirm().toast(), "继承完成！");
   EXPECT_TRUE(player.sees("姓名：张仲"));
@@ -165,11 +164,16 @@ TEST_F(Succession, ARulerJoinsTheEmperorsAndHisHeirReignsFromZero) {
   EXPECT_EQ(势力().获取世系在位时间(1), 9);
 }
 
-TEST_F(Succession, OneDuringASaveBarIsWritten) {
+TEST_F(Succession, OneDuringTheBarOfTheLastTurnsSaveIsWritten) {
   addChild(kHead, kSon, "伯");
-  die();
-  CunDangManager::Instance->启动存档逻辑();
+  玩家().设置玩家健康值(0);
+  玩家().设置自动存档序号(自动存档序号::每旬);
+  // Slow storage keeps the bar running past the interstitial.
+  phone.storage.stalled = true;
+  player.endTurns().closeInterstitial();
   EXPECT_THAT(succeed().toasts(), ElementsAre("继承完成！", "已在存档中，请勿退出游戏！"));
+  phone.storage.stalled = false;
+  player.wait(1);
   EXPECT_TRUE(reload().sees("姓名：张伯"));
 }
 
