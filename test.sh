@@ -4,6 +4,7 @@
 #   ./test.sh format [--fix]       only the formatting
 #   ./test.sh native [PATTERN]     only the native tests, or those whose names match, as in 'Granary*'
 #   ./test.sh browser [ARGUMENTS]  only the browser tests; the arguments go to Playwright
+#   ./test.sh long                 five million random actions and 200,000 damaged slots, on every core
 # The browser tests leave their screenshots in build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,6 +24,14 @@ check_native() {
   build/native/Tests/tests --gtest_brief=1 --gtest_filter="${1-*}"
 }
 
+check_long() {
+  build native --target tests
+  local shards
+  shards=$(nproc)
+  seq 0 $((shards - 1)) | QUORVANE_LONG=1 GTEST_TOTAL_SHARDS=$shards xargs -P "$shards" -I{} \
+    env GTEST_SHARD_INDEX={} build/native/Tests/tests --gtest_brief=1 --gtest_filter='Stress/*'
+}
+
 check_browser() {
   build_site
   build native --target write_saves
@@ -33,6 +42,6 @@ check_browser() {
 require_test_tools
 case ${1-all} in
   all) check_format; check_native; check_browser ;;
-  format | native | browser) "check_$1" "${@:2}" ;;
-  *) sed -n '3,6s/^# //p' "$0" >&2; exit 2 ;;
+  format | native | browser | long) "check_$1" "${@:2}" ;;
+  *) sed -n 's/^#   //p' "$0" >&2; exit 2 ;;
 esac

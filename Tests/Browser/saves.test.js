@@ -81,19 +81,43 @@ test("two tabs never destroy each other's slots", async ({ player, context, site
   }
 });
 
-test("a full disk is reported, and the old game stays", async ({ player, page }) => {
+/** Makes one step of the next write fail, once. It runs in the page. */
+function sabotage(step) {
+  const [owner, method] =
+    step === "transaction" ? [IDBDatabase, step] : [IDBObjectStore, step === "get" ? step : "put"];
+  const working = owner.prototype[method];
+  owner.prototype[method] = function (...args) {
+    owner.prototype[method] = working;
+    if (step !== "commit") throw new DOMException("Sabotaged", "QuotaExceededError");
+    working.apply(this, args).onsuccess = () => this.transaction.abort();
+  };
+}
+
+test("whichever step of a write fails, it is reported, the old game stays, and a retry works", async ({
+  player,
+  page,
+}) => {
   await player.loadSample("new");
-  await player.tap("完成回合", "返回");
-  await page.evaluate(() => {
-    IDBObjectStore.prototype.put = () => {
-      throw new DOMException("Full", "QuotaExceededError");
-    };
-  });
-  await player.tap("存档", "保存存档位1");
-  await player.seesToast("存档失败，请重试！");
-  await player.launch();
-  await player.tap("读取存档", "读取存档位1");
-  await player.sees("1月上旬");
+  await player.tap("完成回合", "返回", "存档");
+  const other = new Player(await page.context().newPage(), player.address);
+  const slotHolds = async (date) => {
+    await other.launch();
+    await other.tap("读取存档", "读取存档位1");
+    await other.sees(date);
+    await page.bringToFront();
+  };
+
+  await page.bringToFront();
+  for (const step of ["transaction", "get", "put", "commit"]) {
+    await expect(page.locator(".toast")).toHaveCount(0);
+    await page.evaluate(sabotage, step);
+    await player.tap("保存存档位1");
+    await player.seesToast("存档失败，请重试！");
+    await slotHolds("1月上旬");
+  }
+  await player.tap("保存存档位1");
+  await player.sees("完成回合");
+  await slotHolds("1月中旬");
 });
 
 test("over plain HTTP on a home network the game plays and saves", async ({ site }, info) => {

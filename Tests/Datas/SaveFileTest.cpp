@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 #include "Scripts/Managers/SaveManager.h"
+#include "Tests/Support/EveryList.h"
 #include "Tests/Support/StoresFixture.h"
 
 namespace {
@@ -12,25 +14,7 @@ constexpr int64_t vast = std::numeric_limits<int64_t>::max();
 /// A game with something in every list.
 class SaveFile : public StoresFixture {
  protected:
-  SaveFile() {
-    家族().新增生育(3, addMember(关系序号::配偶, 18, 3), 性别序号::女, 10);
-    家族().新增家族世系("张良", 70, -180, 1, -110, 2);
-    玩家().新增玩家日志("您自立了！");
-    玩家().设置音乐音量(0.25F);
-    学业().设置勇猛阶级(3);
-    农业().新增农业(1005, 6);
-    农业().设置仓廪稻(77);
-    商业().新增商业("老字号", 2, 商业类型序号::漆器坊, 40, true);
-    商业().设置商业货仓酒(9);
-    赋税().设置算赋(240);
-    势力().新增势力(玩家().获取势力序号基数(), "张", 赋税等级序号::重税, 1, 2, 3, 颜色序号::黑色);
-    势力().新增皇帝世系("张良", 70, "太祖", "武", 0);
-    势力().新增官员("李广", 25, 1005, 3, 50, 60, 70);
-    事务().新增事务接取(1, 1001, 属性序号::军事, 10, 180, 18);
-    事务().新增事务接取(3, 1002, 属性序号::内政, 30, 300, 18);
-    事务().接取事务(1);
-    日期().设置日期月(7);
-  }
+  SaveFile() { putARecordInEveryList(); }
 
   static std::string file() { return 编码存档(SaveManager::取自各库()); }
   static std::string body() {
@@ -94,6 +78,21 @@ TEST_F(SaveFile, HoldsEveryFieldOfEveryList) {
   auto [a, b, c, d, e, f, g, h, i, j, k, l, unused, m, n, o, p, q, r, s, t, u] = 解码存档(file()).value();
   [](auto&... list) { (expectEveryFieldSaved(list), ...); }(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t,
                                                             u);
+}
+
+// Players keep their saves across updates. If this fails, the format has changed: give it a new version and read both.
+TEST_F(SaveFile, OfVersion1IsStillRead) {
+  std::ifstream stream(QUORVANE_ROOT "/Tests/Datas/version-1.save", std::ios::binary);
+  const std::string kept(std::istreambuf_iterator<char>(stream), {});
+  std::optional<SaveManager> save = 解码存档(kept);
+  ASSERT_TRUE(save);
+  std::move(*save).交给各库();
+  EXPECT_EQ(玩家().获取玩家姓名(), "张青");
+  EXPECT_EQ(玩家().获取玩家钱财(), 15000);
+  EXPECT_EQ(农业().获取仓廪稻(), 77);
+  EXPECT_EQ(商业().获取商业名称(1000), "老字号");
+  EXPECT_EQ(势力().势力官员列表.at(0).商业能力, 70);
+  EXPECT_EQ(file(), kept);
 }
 
 TEST_F(SaveFile, IsRefusedWhenCutShortAnywhere) {

@@ -83,6 +83,35 @@ TEST_F(Slots, AFailedWriteSaysSoKeepsTheOldFileAndLetsTheTurnFinish) {
   EXPECT_THAT(phone.storage.files, SizeIs(1));
 }
 
+TEST_F(Slots, WhicheverWriteFailsOrIsCutOffTheSlotHoldsTheOldGameOrTheNew) {
+  constexpr int kSaves = 5;
+  player.saveTo(1);
+  for (int mishap = 0; mishap < 2 * kSaves; ++mishap) {
+    const bool killed = mishap >= kSaves;
+    for (int save = 0; save < kSaves; ++save) {
+      const bool struck = save == mishap % kSaves;
+      const int64_t old = moneyIn(1);
+      玩家().设置玩家钱财(old + 1);
+      玩家().设置玩家健康值(100);
+      农业().设置仓廪食粮(500);
+      日期().设置日期月(5);
+      GameUIManager::Instance->重置日志内容();
+      phone.storage.fails = [fails = struck && !killed] { return fails; };
+      phone.storage.stalled = struck && killed;
+
+      const bool byHand = save % 2 == 1;
+      (byHand ? player.saveTo(1) : player.tap("完成回合")).wait(5);
+      const bool said = byHand ? player.title() != "存档" : player.log().ends_with(kSaved);
+      EXPECT_EQ(said, !struck) << mishap << ", " << save;
+
+      phone.relaunch();
+      phone.storage.stalled = false;
+      player.load(1);
+      EXPECT_EQ(玩家().获取玩家钱财(), said ? old + 1 : old) << mishap << ", " << save;
+    }
+  }
+}
+
 TEST_F(Slots, ANewGameNeverWritesIntoTheSlotOfTheGameBefore) {
   player.saveTo(1);
   const std::string old = file(1);

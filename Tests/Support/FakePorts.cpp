@@ -61,7 +61,7 @@ engine::Storage::Outcome FakeStorage::carryOut(Change& change) {
 
 std::optional<std::string> FakeHost::loadText(std::string_view name) const {
   if (const auto text = texts.find(name); text != texts.end()) return text->second;
-  std::ifstream file(engine::formatted("{}/Text/{}.txt", QUORVANE_ASSETS, name), std::ios::binary);
+  std::ifstream file(engine::formatted("{}/Assets/Text/{}.txt", QUORVANE_ROOT, name), std::ios::binary);
   if (!file) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
