@@ -17,7 +17,7 @@ void LayOut(FuShuiManager& m) {
 
   Sheet(m.赋税界面, {"赋税", Close(m, &M::控制赋税界面显示), Help(m, &M::赋税界面_帮助)},
         {Paper({Facts({{"待缴赋税", m.赋税界面_待缴赋税显示}, {"剩余期限", m.赋税界面_剩余期限显示}}),
-                Note("每年1月上旬核定，年底未缴清则双倍扣缴。"), Heading("明细"), Facts(taxes),
+                Note("每年1月上旬核定，年底未缴清则双倍扣缴。"), Heading("明细"), Facts(taxes), Heading("设置"),
                 AutoSwitches("自动缴纳", m.赋税界面_自动缴纳状态显示, Call(m, &M::赋税界面_控制自动缴纳状态),
                              m.赋税界面_日志通知状态显示, Call(m, &M::赋税界面_控制日志通知状态))}),
          Buttons(buttons)});
