@@ -142,6 +142,8 @@ Part Attributes(属性显示& points) {
   return Figures(facts);
 }
 
+Part Ledger(const std::vector<Fact>& columns) { return listOfFacts("ledger", columns); }
+
 Part Progress(const Part& from, engine::Slider& bar, const Part& to) { return Box("progress", {from, bar, to}); }
 
 Part NameField(engine::InputField& field, size_t maxLength) {

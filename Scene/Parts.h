@@ -127,6 +127,8 @@ Part Facts(const std::vector<Fact>& facts);
 Part Figures(const std::vector<Fact>& facts);
 /// The six attributes as `Figures`.
 Part Attributes(属性显示& points);
+/// Texts side by side, each under its label, in which a name's line and a figure's line alternate. They end level.
+Part Ledger(const std::vector<Fact>& columns);
 /// The way from one rank to the next.
 Part Progress(const Part& from, engine::Slider& bar, const Part& to);
 

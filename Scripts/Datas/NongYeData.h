@@ -149,6 +149,8 @@ class NongYeData {
   void 设置仓廪等级(int32_t 等级) { 仓廪数据.front().仓廪等级 = 等级; }
   int64_t 获取仓廪已使用容量() const;
   static int32_t 获取仓廪容量上限(int32_t 等级) { return 等级 * 10000; }
+  /// Negative in an overfilled granary.
+  int64_t 获取仓廪剩余容量() const { return 获取仓廪容量上限(获取仓廪等级()) - 获取仓廪已使用容量(); }
 
   int64_t 获取仓廪农作物(int32_t 序号) const { return 读取(&仓廪数据.front(), 查表(农作物表, 序号).储备); }
   void 设置仓廪农作物(int32_t 序号, int64_t 数值) { 写入(&仓廪数据.front(), 查表(农作物表, 序号).储备, 数值); }
