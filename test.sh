@@ -36,7 +36,12 @@ check_browser() {
   build_site
   build native --target write_saves
   build/native/Tests/write_saves build/saves
-  npx playwright test --config Tests/Browser/playwright.config.js "$@"
+  local playwright=(npx playwright test --config Tests/Browser/playwright.config.js "$@")
+  if [[ $("${playwright[@]}" --list) == *sign-in.test.js* ]]; then
+    build web --target quorvane_gated
+    node Tools/assemble-site.js build/web/Platform/Web/Gated build/site-gated
+  fi
+  "${playwright[@]}"
 }
 
 require_test_tools

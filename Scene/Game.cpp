@@ -26,6 +26,7 @@
 #include "Scripts/Managers/ShiLiManager.h"
 #include "Scripts/Managers/ShiWuManager.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/Managers/TapTapLoginManager.h"
 #include "Scripts/Managers/TiShiManager.h"
 #include "Scripts/Managers/TimeManager.h"
 #include "Scripts/Managers/XueYeManager.h"
@@ -66,6 +67,7 @@ struct Game::Components {
   Registered<ChapingAd> interstitial;
   Registered<vidoeScenes> video;
   Registered<RewardedAdsScript> fallbackVideo;
+  Registered<TapTapLoginManager> gate;
 };
 
 Game::Game(const engine::Ports& ports, const 构建设置& settings)
@@ -92,9 +94,11 @@ Game::Game(const engine::Ports& ports, const 构建设置& settings)
   scene::LayOut(all.places);
   scene::LayOut(all.affairs);
   scene::LayOut(all.faction);
+  scene::LayOut(all.gate);
   scene::LayOut(*services_);
 
   all.ads.Start();
+  all.gate.Start();
 }
 
 Game::~Game() = default;

@@ -18,6 +18,7 @@ class ShangYeManager;
 class SheZhiManager;
 class ShiLiManager;
 class ShiWuManager;
+class TapTapLoginManager;
 class TiShiManager;
 class XueYeManager;
 
@@ -43,6 +44,7 @@ void LayOut(ShangYeManager& m);
 void LayOut(SheZhiManager& m);
 void LayOut(ShiLiManager& m);
 void LayOut(ShiWuManager& m);
+void LayOut(TapTapLoginManager& m);
 void LayOut(TiShiManager& m);
 void LayOut(XueYeManager& m);
 void LayOut(services::LocalServices& m);

@@ -15,6 +15,9 @@ struct 构建设置 {
   /// Invitations to the four community groups. Only http and https links open; any other is "not open yet".
   std::array<std::string_view, 4> 官方群链接{};
 
+  /// Lets only a signed-in adult play. The CMake option `QUORVANE_SIGN_IN` switches it on for the site.
+  bool TapTap登录状态 = false;
+
   // What the services know the game by. These are placeholders, and are never logged or shown.
 
   /// The ad mediation: the application, its key and its three placements.
@@ -28,4 +31,8 @@ struct 构建设置 {
   std::string_view gameId = "1000000";
   std::string_view mySurfacingId = "Rewarded_Android";
   bool testMode = false;
+
+  /// The account service.
+  std::string_view clientId = "placeholder0000000";
+  std::string_view clientToken = "Placeholder00000000000000000000000000000";
 };

@@ -10,6 +10,14 @@ namespace {
 
 using Id = engine::Widget::Id;
 
+构建设置 buildSettings() {
+  构建设置 settings;
+#ifdef QUORVANE_SIGN_IN
+  settings.TapTap登录状态 = true;
+#endif
+  return settings;
+}
+
 class WebGame {
  public:
   explicit WebGame(const val& page)
@@ -44,7 +52,7 @@ class WebGame {
   BrowserHost host_;
   BrowserAudioSource music_;
   BrowserAudioSource effects_;
-  Game game_{{random_, clock_, storage_, host_, music_, effects_}, 构建设置{}};
+  Game game_{{random_, clock_, storage_, host_, music_, effects_}, buildSettings()};
 };
 
 }  // namespace

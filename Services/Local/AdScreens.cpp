@@ -12,12 +12,12 @@ AdScreen::AdScreen() : Window(engine::Layer::Service) {
 void AdScreen::open(engine::Action timeIsUp) {
   closing_ = false;
   show();
-  countdown_.start([this, timeIsUp = std::move(timeIsUp), elapsed = 0.0F, started = false](float frameTime) mutable {
+  countdown_.start([this, timeIsUp = std::move(timeIsUp), left = kSeconds, started = false](float frameTime) mutable {
     // The first step is given the frame before the ad.
-    if (std::exchange(started, true)) elapsed += frameTime;
-    progress.set(elapsed);
-    secondsLeft.set("{}秒", static_cast<int>(std::ceil(kSeconds - progress.value())));
-    if (elapsed < kSeconds) return true;
+    if (std::exchange(started, true)) left -= frameTime;
+    progress.set(left);
+    secondsLeft.set("{}秒", static_cast<int>(std::ceil(progress.value())));
+    if (left > 0) return true;
     timeIsUp();
     return false;
   });

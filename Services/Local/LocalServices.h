@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Registered.h"
+#include "Services/Local/LocalAccounts.h"
 #include "Services/Local/LocalAdMediation.h"
 #include "Services/Local/LocalVideoAds.h"
 
@@ -10,6 +11,7 @@ namespace services {
 struct LocalServices {
   engine::Registered<LocalAdMediation> mediation;
   engine::Registered<LocalVideoAds> videoAds;
+  engine::Registered<LocalAccounts> accounts;
 };
 
 }  // namespace services
