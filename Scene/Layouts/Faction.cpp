@@ -9,16 +9,33 @@ namespace {
 
 using M = ShiLiManager;
 
+constexpr size_t kPastRulerCells = 6;
+constexpr size_t kOfficialCells = 7;
+
 /// A cell of a card behind its label.
-Part labelledCell(const char* label, engine::Text& cell, float weight) {
+Part LabelledCell(const char* label, engine::Text& cell, float weight) {
   return Row({Part(label).styled("label"), cell}).weighted(weight);
 }
 
-Part governorTable(engine::List& list, engine::Template<信息条>& row) {
+Parts PastRulerCard(信息条& card) {
+  auto& cells = card.单元格;
+  return {Row({Part(cells[0]).weighted(4), Part(cells[1]).weighted(9), Part(cells[2]).styled("aside").weighted(3)}),
+          Row({LabelledCell("庙号", cells[3], 7), LabelledCell("谥号", cells[4], 7),
+               LabelledCell("在位", cells[5], 5.5F)})};
+}
+
+Parts OfficialCard(信息条& card) {
+  auto& cells = card.单元格;
+  return {Row({Part(cells[0]).weighted(4.4F), Part(cells[1]).weighted(4.4F), LabelledCell("官职", cells[2], 11.6F)}),
+          Row({LabelledCell("治理", cells[4], 4.4F), LabelledCell("农业", cells[5], 4.4F),
+               LabelledCell("商业", cells[6], 4.4F), LabelledCell("爵位", cells[3], 6.8F)})};
+}
+
+Part GovernorTable(engine::List& list, engine::Template<信息条>& row) {
   return Table(list, row, {{"郡国"}, {"太守"}}, "势力没有郡国");
 }
 
-Part taxChart() {
+Part TaxChart() {
   std::vector<std::vector<std::string>> rows;
   for (const 赋税等级& 等级 : 赋税等级表) {
     rows.push_back({std::string(等级.名称), formatted("{}%", static_cast<int>(等级.税率 * 100)),
@@ -27,7 +44,7 @@ Part taxChart() {
   return Chart({{"等级"}, {"税收"}, {"每年安定值"}}, rows);
 }
 
-void layOutOverview(M& m) {
+void Overview(M& m) {
   Sheet(m.势力界面, {"势力", Close(m, &M::控制势力界面显示), Help(m, &M::势力界面_帮助)},
         {Paper({Row({Flag(m.势力界面_旗号显示), Lead(m.势力界面_名称显示)}),
                 Facts({{"安定值", m.势力界面_安定值显示},
@@ -44,18 +61,12 @@ void layOutOverview(M& m) {
                   Button("军事", m, &M::控制势力军事界面显示)})});
 
   Sheet(m.势力地方总览界面, {"郡国总览", Close(m, &M::控制势力地方总览界面显示)},
-        {governorTable(m.势力地方总览列表父物体, m.势力地方总览信息条预制体)});
+        {GovernorTable(m.势力地方总览列表父物体, m.势力地方总览信息条预制体)});
 }
 
-void layOutLineage(M& m) {
-  const auto card = [](信息条& made) {
-    auto& cell = made.单元格;
-    return Parts{
-        Row({Part(cell[0]).weighted(4), Part(cell[1]).weighted(9), Part(cell[2]).styled("aside").weighted(3)}),
-        Row({labelledCell("庙号", cell[3], 7), labelledCell("谥号", cell[4], 7), labelledCell("在位", cell[5], 5.5f)})};
-  };
+void Lineage(M& m) {
   Sheet(m.势力世系界面, {"皇帝世系", Close(m, &M::控制势力世系界面显示)},
-        {Cards(m.势力世系列表父物体, m.势力世系信息条预制体, 6, card, "尚无先帝")});
+        {Cards(m.势力世系列表父物体, m.势力世系信息条预制体, kPastRulerCells, PastRulerCard, "尚无先帝")});
 
   Popup(m.势力世系详情界面, {"先帝", Close(m, &M::控制势力世系详情界面显示)},
         {Paper({Lead(m.势力世系详情界面_名称显示),
@@ -69,7 +80,7 @@ void layOutLineage(M& m) {
                   Button("更改谥号", m, &M::势力世系详情界面_更改谥号)})});
 }
 
-void layOutDomestic(M& m) {
+void Domestic(M& m) {
   Sheet(m.势力内政界面, {"内政", Close(m, &M::控制势力内政界面显示)},
         {Paper({Figures({{"名称", m.势力内政界面_势力名称显示},
                          {"年号", m.势力内政界面_势力年号显示},
@@ -97,7 +108,7 @@ void layOutDomestic(M& m) {
          Buttons({Primary(Button("更改", m, &M::势力年号更改界面_更改))})});
 
   Popup(m.势力内政赋税调整界面, {"调整赋税", Close(m, &M::控制势力内政赋税调整界面显示)},
-        {Paper({taxChart(), Facts({{"赋税等级", Choice(m.势力内政赋税调整界面_赋税选择框,
+        {Paper({TaxChart(), Facts({{"赋税等级", Choice(m.势力内政赋税调整界面_赋税选择框,
                                                        Options("请选择", 赋税等级表, &赋税等级::名称))}})}),
          Buttons({Primary(Button("调整", m, &M::势力内政赋税调整界面_赋税调整))})});
 
@@ -111,15 +122,10 @@ void layOutDomestic(M& m) {
        Buttons({Button("捐献钱财", m, &M::钱粮捐献界面_捐献钱财), Button("捐献粮食", m, &M::钱粮捐献界面_捐献粮食)})});
 }
 
-void layOutOfficials(M& m) {
-  const auto card = [](信息条& made) {
-    auto& cell = made.单元格;
-    return Parts{Row({Part(cell[0]).weighted(4.4f), Part(cell[1]).weighted(4.4f), labelledCell("官职", cell[2], 9)}),
-                 Row({labelledCell("治理", cell[4], 4.4f), labelledCell("农业", cell[5], 4.4f),
-                      labelledCell("商业", cell[6], 4.4f), labelledCell("爵位", cell[3], 6.8f)})};
-  };
+void Officials(M& m) {
   Sheet(m.势力官吏总览界面, {"官吏", Close(m, &M::控制势力官吏总览界面显示), Help(m, &M::势力官吏界面_帮助)},
-        {Cards(m.势力官吏总览列表父物体, m.势力官吏总览信息条预制体, 7, card, "尚无官吏，选拔之后可任命为太守"),
+        {Cards(m.势力官吏总览列表父物体, m.势力官吏总览信息条预制体, kOfficialCells, OfficialCard,
+               "尚无官吏，选拔之后可任命为太守"),
          Buttons({Primary(Button("选拔", m, &M::势力官吏界面_选拔))})});
 
   Sheet(m.势力官吏总览详情界面, {"官吏详情", Close(m, &M::控制势力官吏总览详情界面显示)},
@@ -138,10 +144,10 @@ void layOutOfficials(M& m) {
                   Primary(Button("任命太守", m, &M::控制势力官吏总览任职界面显示))})});
 
   Sheet(m.势力官吏总览任职界面, {"任命太守", Close(m, &M::控制势力官吏总览任职界面显示)},
-        {governorTable(m.势力官吏总览任职列表父物体, m.势力官吏总览任职信息条预制体)});
+        {GovernorTable(m.势力官吏总览任职列表父物体, m.势力官吏总览任职信息条预制体)});
 }
 
-void layOutArmy(M& m) {
+void Army(M& m) {
   Sheet(m.势力军事界面, {"军事", Close(m, &M::控制势力军事界面显示)},
         {Paper({Heading("兵力"),
                 Facts({{"总兵力", m.势力军事界面_总兵力显示},
@@ -180,10 +186,10 @@ void layOutArmy(M& m) {
                   Button("转为可调动兵力", m, &M::势力军事兵力调动详情界面_转为可调动兵力)})});
 }
 
-void layOutSiege(M& m) {
+void Siege(M& m) {
   Sheet(
       m.势力攻城界面, {"攻城", Close(m, &M::控制势力攻城界面显示)},
-      {Slip({Note("可调动兵力达到守军的三倍，方可攻城。")}),
+      {Part("点选郡国攻城，可调动兵力须达到守军的三倍").styled("caption"),
        Table(m.势力攻城列表父物体, m.势力攻城信息条预制体, {{"郡国"}, {"守军"}, {"势力"}}, "天下已定，再无可攻之城")});
 
   Popup(
@@ -197,12 +203,12 @@ void layOutSiege(M& m) {
 }  // namespace
 
 void LayOut(ShiLiManager& m) {
-  layOutOverview(m);
-  layOutLineage(m);
-  layOutDomestic(m);
-  layOutOfficials(m);
-  layOutArmy(m);
-  layOutSiege(m);
+  Overview(m);
+  Lineage(m);
+  Domestic(m);
+  Officials(m);
+  Army(m);
+  Siege(m);
 }
 
 }  // namespace scene

@@ -189,4 +189,14 @@ TEST_F(Reign, HeGovernsTaxesRecruitsAndBesiegesUntilTheHanFall) {
   EXPECT_TRUE(player.load(1).tap("势力").tap("军事").tap("攻城").sees("天下已定"));
 }
 
+TEST_F(Reign, AnArmyThatHeCannotKeepCostsHimFactionAndFamily) {
+  player.tap("势力").tap("军事").tap("招募裁撤");
+  player.type(std::to_string(figure("可招募兵力"))).tap("招募").confirm().back().back().back();
+  EXPECT_THAT(player.endTurns(30).log(), HasSubstr("势力通知：张不复存在了！"));
+  EXPECT_EQ(家族().获取家族成员存活人数(), 0);
+  EXPECT_TRUE(player.closeInterstitial().sees("因势力灭亡"));
+  EXPECT_EQ(player.tap("复活").toast(), "势力已经灭亡，不可复活！");
+  EXPECT_EQ(player.tap("选择继承人").toast(), "势力已经灭亡，不可继承！");
+}
+
 }  // namespace
