@@ -40,6 +40,9 @@ class AdMediation {
   virtual bool isReady(const Placement& placement) const = 0;
   /// A banner appears at the bottom once it has loaded. Any other ad must be ready, and is used up.
   virtual void show(const Placement& placement) = 0;
+  /// A hidden banner stays loaded and can be shown again; a removed one needs a new load.
+  virtual void hideBanner(const Placement& placement) = 0;
+  virtual void reshowBanner(const Placement& placement) = 0;
   virtual void removeBanner(const Placement& placement) = 0;
 };
 

@@ -9,11 +9,10 @@ class RewardedAdsScript : services::VideoAds::Listener {
 
   RewardedAdsScript();
 
+  void LoadAd();
   void ShowAd();
 
  private:
-  void LoadAd();
-
   void onLoadFailed(std::string_view unit, const services::VideoAds::Error& error) override;
   void onShowFailed(std::string_view unit, const services::VideoAds::Error& error) override;
   void onShowEnded(std::string_view unit, services::VideoAds::Completion completion) override;

@@ -3,8 +3,9 @@
 #include "Scripts/Ads/RewardManager.h"
 
 void vidoeScenes::loadVideo() {
-  聚合广告().load(广告位_, {{广告事件::Rewarded, [this] { onReward(); }}, {广告事件::Closed, [this] { loadVideo(); }}},
-                  std::nullopt);
+  聚合广告().load(
+      广告位_, {{广告事件::Rewarded, [this] { onReward(); }}, {广告事件::Closed, [this] { onAdVideoClosedEvent(); }}},
+      std::nullopt);
 }
 
 void vidoeScenes::showVideo() {

@@ -13,6 +13,7 @@ class vidoeScenes {
 
  private:
   void onReward();
+  void onAdVideoClosedEvent() { loadVideo(); }
 
   const 广告位 广告位_{广告形式::RewardedVideo, 构建设置::Instance->mPlacementId_rewardvideo_all};
 };

@@ -25,10 +25,7 @@ void LocalAdMediation::load(const Placement& placement, Handlers handlers, std::
 
 void LocalAdMediation::show(const Placement& placement) {
   const Format format = placement.format;
-  if (format == Format::Banner) {
-    bannerWanted_ = true;
-    return refreshBanner();
-  }
+  if (format == Format::Banner) return wantBanner(true);
   const bool plays = isReady(placement) && !showsFail;
   loaded_.erase(format);
   if (!plays) return post(format, Event::ShowFailed);
@@ -39,7 +36,11 @@ void LocalAdMediation::show(const Placement& placement) {
 
 void LocalAdMediation::removeBanner(const Placement& placement) {
   loaded_.erase(placement.format);
-  bannerWanted_ = false;
+  wantBanner(false);
+}
+
+void LocalAdMediation::wantBanner(bool wanted) {
+  bannerWanted_ = wanted;
   refreshBanner();
 }
 

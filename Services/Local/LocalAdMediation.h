@@ -30,6 +30,8 @@ class LocalAdMediation : public AdMediation {
   void load(const Placement& placement, Handlers handlers, std::optional<Size> size) override;
   bool isReady(const Placement& placement) const override { return hasAds && loaded_.contains(placement.format); }
   void show(const Placement& placement) override;
+  void hideBanner(const Placement&) override { wantBanner(false); }
+  void reshowBanner(const Placement&) override { wantBanner(true); }
   void removeBanner(const Placement& placement) override;
 
   // Buttons
@@ -37,6 +39,7 @@ class LocalAdMediation : public AdMediation {
   void closeBanner() { post(Format::Banner, Event::Closed); }
 
  private:
+  void wantBanner(bool wanted);
   void refreshBanner() { banner.setShown(bannerWanted_ && loaded_.contains(Format::Banner)); }
   void videoEnded(bool completed);
   void post(Format format, Event event);

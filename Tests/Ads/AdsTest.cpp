@@ -1,4 +1,5 @@
 #include "Scripts/Ads/RewardManager.h"
+#include "Scripts/Ads/bannerScenes.h"
 #include "Services/Local/LocalServices.h"
 #include "Tests/Support/GameFixture.h"
 
@@ -124,9 +125,16 @@ TEST_F(AdsAtLaunch, FailedLoadsAreOnlyLoggedAndAMissedInterstitialLoadsTheNext) 
   EXPECT_EQ(player.createCharacter().tap("设置").tap("S/L").confirm().title(), "过场广告");
 }
 
-TEST_F(AdsAtLaunch, AClosedBannerStaysAwayUntilTheNextLaunch) {
+TEST_F(AdsAtLaunch, AHiddenBannerCanComeBackButAClosedOneStaysAwayUntilTheNextLaunch) {
   const auto bannerIsShown = [&] { return phone.game->services().mediation.banner.isShown(); };
-  player.wait(1).tap("关闭横幅广告").createCharacter().tap("设置").tap("S/L").confirm().closeInterstitial().wait(1);
+  player.wait(1);
+  bannerScenes::Instance->hideBannerAd();
+  EXPECT_FALSE(bannerIsShown());
+  bannerScenes::Instance->reshowBannerAd();
+
+  player.tap("关闭横幅广告").createCharacter().tap("设置").tap("S/L").confirm().closeInterstitial().wait(1);
+  EXPECT_FALSE(bannerIsShown());
+  bannerScenes::Instance->reshowBannerAd();
   EXPECT_FALSE(bannerIsShown());
 
   phone.relaunch();
