@@ -35,6 +35,8 @@ SaveManager CunDangManager::创建存档() {
   return SaveManager::取自各库();
 }
 
+void CunDangManager::设置游戏数据(SaveManager save) { std::move(save).交给各库(); }
+
 // The one panel that opens and closes without a sound.
 void CunDangManager::控制存档界面显示() {
   存档界面.setShown(!存档界面.isShown());
@@ -65,7 +67,7 @@ void CunDangManager::存档界面_保存(int32_t 存档号) {
 void CunDangManager::保存手动存档(int32_t 存档号) {
   存储().claim(存档路径(存档号));
   写入存档(存档号, [this, 存档号] {
-    操作档号 = 存档号;
+    设置档号(存档号);
     存档界面.hide();
   });
 }
@@ -124,9 +126,9 @@ void CunDangManager::读取存档(int32_t 存档号) {
   if (!存档) return 提示("存档数据损坏，请修复！");
 
   存储().claim(存档路径(存档号));
-  std::move(*存档).交给各库();
+  设置游戏数据(std::move(*存档));
   GameUIManager::Instance->进入游戏主界面();
-  操作档号 = 存档号;
+  设置档号(存档号);
   提示("存档读取成功！");
   if (玩家().获取玩家状态()) return;
   OverManager::Instance->打开逝世界面();
@@ -163,6 +165,6 @@ void CunDangManager::修复存档位逻辑() {
 
 void CunDangManager::离开本局() {
   结束进度条();
-  操作档号 = 0;
+  设置档号(0);
   ++本局编号_;
 }

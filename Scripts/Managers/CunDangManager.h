@@ -45,8 +45,10 @@ class CunDangManager {
   static std::string 存档路径(int32_t 存档号);
   static bool 存档文件是否存在(int32_t 序号);
   static SaveManager 创建存档();
+  static void 设置游戏数据(SaveManager save);
   static void 删除存档(int32_t 序号, 完成回调 完成);
 
+  void 设置档号(int32_t 序号) { 操作档号 = 序号; }
   void 刷新全部存档状态();
   void 刷新存档状态(int32_t 序号);
   void 保存手动存档(int32_t 存档号);

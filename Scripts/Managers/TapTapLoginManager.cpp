@@ -64,6 +64,7 @@ void TapTapLoginManager::ComplianceCallback(int32_t code) {
   switch (code) {
     case 检查结果::Passed:
       if (!std::exchange(正在检查_, false)) return;
+      hasCheckedCompliance = true;
       关闭登录界面();
       return 提示("登录完成！");
     case 检查结果::SignedOut:
@@ -83,7 +84,7 @@ void TapTapLoginManager::ComplianceCallback(int32_t code) {
 }
 
 void TapTapLoginManager::控制登录界面显示() {
-  if (登录界面.isShown()) return 登录界面.hide();
+  if (登录界面.isShown()) return hasCheckedCompliance ? 关闭登录界面() : 登录界面.hide();
   账号服务().currentAccount([this](const 账号查询& 查询) {
     if (查询.error) return 调试日志(*查询.error);
     if (!查询.account) return 打开登录界面未登录框();
@@ -102,6 +103,7 @@ void TapTapLoginManager::登出() {
 }
 
 void TapTapLoginManager::恢复保护() {
+  hasCheckedCompliance = false;
   正在检查_ = false;
   if (防沉迷保护背景.isShown()) return;
   // Windows lie in the order opened, and the panel must never lie under the background.

@@ -26,13 +26,14 @@ class TapTapLoginManager {
   void StartCheckCompliance();
   void StartCheckCompliance(std::string_view userIdentifier);
   void ComplianceCallback(int32_t code);
-  /// Covers the game, and forgets any check that was running.
+  /// Covers the game, and forgets any check that was running or had passed.
   void 恢复保护();
   void 登出();
   void 打开登录界面未登录框();
   void 打开登录界面已登录框();
   void 关闭登录界面();
 
+  bool hasCheckedCompliance = false;
   /// A pass counts only while this is set.
   bool 正在检查_ = false;
 };
