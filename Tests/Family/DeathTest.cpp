@@ -53,7 +53,7 @@ TEST_F(DeathScreen, ARevivalDuringTheBarOfTheLastTurnsSaveIsWritten) {
   EXPECT_TRUE(reload().sees("健康值：100"));
 }
 
-TEST_F(DeathScreen, TheLifeIsReviewedFromItsStartBehindAnInterstitial) {
+TEST_F(DeathScreen, TheLifeIsReviewedOldestFirstBehindAnInterstitial) {
   EXPECT_EQ(die().tap("回顾人生").toast(), "您没有可回顾的内容！");
 
   玩家().新增玩家日志("您入仕了！");

@@ -95,7 +95,7 @@ void OverManager::逝世界面_回顾人生() {
 
 void OverManager::逝世界面_回顾人生逻辑() {
   回顾人生界面_内容显示.set(生平());
-  回顾人生界面_日志滑动条.scrollToTop();
+  回顾人生界面_日志滑动条.scrollToEnd();
   控制回顾人生界面显示();
   ChapingAd::Instance->showchaping();
 }
