@@ -80,6 +80,8 @@ class JiaZuManager {
   engine::Template<信息条> 家族所在地选择信息条预制体;
 
   // Members
+  /// A number that no relation has counts as the youngest generation.
+  static int32_t 获取家族关系代数(int32_t 关系);
   void 控制家族界面显示();
   void 设置当前列表关系序号(int32_t 序号);
   void 家族界面_帮助();
@@ -94,6 +96,7 @@ class JiaZuManager {
   void 控制家族姻缘界面显示();
   void 家族姻缘选择界面_换一批();
   void 家族姻缘选择界面_放弃();
+  static std::string_view 返回家族姻缘等级序号名称(int32_t 等级);
 
   // Lineage
   void 控制家族世系界面显示();
@@ -133,6 +136,10 @@ class JiaZuManager {
   void 家族姻缘界面_相亲();
   void 家族姻缘界面_相亲逻辑();
   void 重置家族姻缘候选列表();
+  /// Draws the candidate's attribute points.
+  void 新增姻缘候选配偶(家族姻缘候选属性 候选);
+  std::string 获取家族姻缘候选姓名(int32_t 序号) const;
+  int32_t 获取家族姻缘候选综合属性(int32_t 序号) const;
   void 控制家族姻缘选择界面显示();
   void 生成家族姻缘选择列表();
   void 销毁家族姻缘选择列表();

@@ -13,9 +13,11 @@ constexpr int32_t 换批费用 = 100;
 constexpr int32_t 最多换批次数 = 3;
 /// The parents of someone who married in.
 constexpr int32_t 族外序号 = -1;
+constexpr auto 姻缘等级名表 = std::to_array<std::string_view>({"百里挑一", "千里挑一", "万里挑一"});
 
 bool 是长辈(const 家族成员属性& 成员) {
-  return 介于(查关系表(成员.关系序号).代数, 查关系表(关系序号::父亲).代数, 查关系表(关系序号::曾祖父).代数);
+  const auto 代数 = JiaZuManager::获取家族关系代数;
+  return 介于(代数(成员.关系序号), 代数(关系序号::父亲), 代数(关系序号::曾祖父));
 }
 
 std::string_view 关系名称(int32_t 成员) { return JiaZuData::返回家族成员关系名称(家族().获取家族成员关系序号(成员)); }
@@ -86,15 +88,31 @@ void JiaZuManager::重置家族姻缘候选列表() {
   const int32_t 年龄 = 家族().获取家族成员年龄(预操作家族姻缘号);
   const int32_t 性别 = 家族().获取家族成员性别序号(预操作家族姻缘号) == 性别序号::男 ? 性别序号::女 : 性别序号::男;
   for (int32_t 序号 = 1; 序号 <= 每批人数; ++序号) {
-    家族姻缘候选列表.push_back({.序号 = 序号,
-                                .姓氏 = JiaZuData::返回随机姓氏(),
-                                .名称 = 随机名称(性别),
-                                .年龄 = 随机数(年龄, 年龄 + 3),
-                                .生命值 = 随机生命值(年龄),
-                                .属性点数 = PlayerData::获取属性随机数组(随机数(70, 101)),
-                                .性别序号 = 性别});
+    新增姻缘候选配偶({.序号 = 序号,
+                      .姓氏 = JiaZuData::返回随机姓氏(),
+                      .名称 = 随机名称(性别),
+                      .年龄 = 随机数(年龄, 年龄 + 3),
+                      .生命值 = 随机生命值(年龄),
+                      .性别序号 = 性别});
   }
 }
+
+void JiaZuManager::新增姻缘候选配偶(家族姻缘候选属性 候选) {
+  候选.属性点数 = PlayerData::获取属性随机数组(随机数(70, 101));
+  家族姻缘候选列表.push_back(std::move(候选));
+}
+
+std::string JiaZuManager::获取家族姻缘候选姓名(int32_t 序号) const {
+  const 家族姻缘候选属性* 候选 = 查找(家族姻缘候选列表, 序号);
+  return 候选 ? 候选->姓名() : "";
+}
+
+int32_t JiaZuManager::获取家族姻缘候选综合属性(int32_t 序号) const {
+  const 属性点数组 点数 = 读取(家族姻缘候选列表, 序号, &家族姻缘候选属性::属性点数);
+  return std::accumulate(点数.begin(), 点数.end(), 0);
+}
+
+std::string_view JiaZuManager::返回家族姻缘等级序号名称(int32_t 等级) { return 查表(姻缘等级名表, 等级); }
 
 void JiaZuManager::控制家族姻缘选择界面显示() {
   if (切换界面(家族姻缘选择界面)) return 生成家族姻缘选择列表();
@@ -109,7 +127,7 @@ void JiaZuManager::生成家族姻缘选择列表() {
     家族姻缘选择信息条预制体.instantiate(家族姻缘选择列表父物体)
         .绑定(候选.序号, [this] { 家族姻缘选择界面_成婚(); })
         .填写(候选.姓名(), formatted("<color=black>{}</color>岁", 候选.年龄), 点数[0], 点数[1], 点数[2], 点数[3],
-              点数[4], 点数[5], std::accumulate(点数.begin(), 点数.end(), 0));
+              点数[4], 点数[5], 获取家族姻缘候选综合属性(候选.序号));
   }
   家族姻缘选择列表父物体.scrollToTop();
 }
@@ -139,7 +157,7 @@ void JiaZuManager::家族姻缘选择界面_放弃逻辑() { 控制家族姻缘�
 
 void JiaZuManager::家族姻缘选择界面_成婚() {
   预操作家族姻缘配偶号 = 所选序号();
-  确认(formatted("您确定要选择<color=black>{}</color>吗？", 查找(家族姻缘候选列表, 预操作家族姻缘配偶号)->姓名()),
+  确认(formatted("您确定要选择<color=black>{}</color>吗？", 获取家族姻缘候选姓名(预操作家族姻缘配偶号)),
        [this] { 家族姻缘选择界面_成婚逻辑(); });
 }
 
