@@ -6,8 +6,6 @@
 /// A new game in slot 1, whose head is about to die.
 class Deathbed : public InGame {
  protected:
-  static constexpr int32_t kHead = JiaZuData::开局角色序号;
-
   Deathbed() { player.saveTo(1); }
 
   /// Gives a married member of the blood a child, and answers its number.

@@ -2,7 +2,12 @@
 
 #include "Scene/Stores.h"
 
-// Relatives for a test's family, without the years that it takes to raise them. Each answers the member's number.
+// The first family.
+constexpr int32_t kFather = 1;
+constexpr int32_t kMother = 2;
+constexpr int32_t kHead = JiaZuData::开局角色序号;
+
+// More relatives, without the years that it takes to raise them. Each `add…` answers the new member's number.
 
 inline 家族成员属性& member(int32_t number) { return *查找(家族().家族成员列表, number); }
 

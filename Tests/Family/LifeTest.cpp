@@ -7,9 +7,6 @@ namespace {
 
 using Range = ScriptedRandom::Range;
 
-constexpr int32_t kFather = 1;
-constexpr int32_t kMother = 2;
-constexpr int32_t kHead = JiaZuData::开局角色序号;
 constexpr Range kHealthDecline{0, 3};
 constexpr Range kRecovery{0, 6};
 constexpr Range kSex{0, 101};

@@ -9,10 +9,6 @@ using FamilyPanels = InGame;
 using Matchmaking = InGame;
 using FamilyManagement = InGame;
 
-constexpr int32_t kFather = 1;
-constexpr int32_t kMother = 2;
-constexpr int32_t kHead = JiaZuData::开局角色序号;
-
 TEST_F(FamilyPanels, TabsSortTheLivingAndTheDeadByGeneration) {
   const int32_t son = addRelative(关系序号::儿子, 20);
   const int32_t wife = addSpouse(son, 19);

@@ -15,7 +15,7 @@ int32_t enlarge(int32_t number) {
 }
 
 const SampleSave largeFamily("large-family", [](Player&) {
-  const int32_t head = enlarge(玩家().获取玩家角色序号());
+  const int32_t head = enlarge(kHead);
   member(head).年龄 = 100;
   member(addSpouse(head, 68)).状态 = false;
   addSpouse(enlarge(addRelative(关系序号::儿子, 48, head)), 50);
