@@ -5,6 +5,7 @@
 #   ./test.sh native [PATTERN]     only the native tests, or those whose names match, as in 'Granary*'
 #   ./test.sh browser [ARGUMENTS]  only the browser tests; the arguments go to Playwright
 #   ./test.sh long                 five million random actions and 200,000 damaged slots, on every core
+#   ./test.sh bench                times the largest game, natively and in a slowed browser
 # The browser tests leave their screenshots in build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,9 +45,17 @@ check_browser() {
   "${playwright[@]}"
 }
 
+check_bench() {
+  build_site
+  build optimised --target benchmarks write_saves
+  build/optimised/Tests/write_saves build/saves
+  build/optimised/Tests/benchmarks
+  node Tests/Benchmark/browser.js
+}
+
 require_test_tools
 case ${1-all} in
   all) check_format; check_native; check_browser ;;
-  format | native | browser | long) "check_$1" "${@:2}" ;;
+  format | native | browser | long | bench) "check_$1" "${@:2}" ;;
   *) sed -n 's/^#   //p' "$0" >&2; exit 2 ;;
 esac
