@@ -117,7 +117,8 @@ const measureTaps = (address) =>
       }
     }
     console.log("taps: the median and the worst (aim: 100 ms)");
-    for (const [name, all] of times) console.log(`  ${String(median(all)).padStart(4)} ${String(Math.max(...all)).padStart(4)} ms  ${name}`);
+    for (const [name, all] of times)
+      console.log(`  ${String(median(all)).padStart(4)} ${String(Math.max(...all)).padStart(4)} ms  ${name}`);
   });
 
 const measureGrowth = (address) =>
@@ -141,12 +142,16 @@ const measureGrowth = (address) =>
           button.click();
           if (turn % 5 === 0) await new Promise(requestAnimationFrame);
         }
-        return Object.values(window.instance.exports).find((item) => item instanceof WebAssembly.Memory).buffer.byteLength;
+        return Object.values(window.instance.exports).find((item) => item instanceof WebAssembly.Memory).buffer
+          .byteLength;
       }, turns);
       await tools.send("HeapProfiler.collectGarbage");
       const { nodes } = await tools.send("Memory.getDOMCounters");
       const date = await page.locator(".date").textContent();
-      report(`after ${upTo} turns: memory (aim: 64 MB) and DOM nodes`, `${(bytes / 2 ** 20).toFixed(1)} MB, ${nodes}  (${date})`);
+      report(
+        `after ${upTo} turns: memory (aim: 64 MB) and DOM nodes`,
+        `${(bytes / 2 ** 20).toFixed(1)} MB, ${nodes}  (${date})`,
+      );
     }
   });
 

@@ -35,12 +35,13 @@ test("the site runs from any folder, and a new build replaces the cached one", a
   appendFileSync(`${folder}/index.html`, "<p id='second-build'></p>");
   const worker = `${folder}/service-worker.js`;
   writeFileSync(worker, readFileSync(worker, "utf8").replace('"digest":"', '"digest":"second'));
-  await expect(async () => {
-    await player.launch();
-    await page.evaluate(async () => void (await (await navigator.serviceWorker.ready).update()));
-    expect(await page.locator("#second-build").count()).toBe(1);
-    expect(await page.evaluate(() => caches.keys())).toEqual([expect.stringContaining("second")]);
-  }).toPass({ timeout: 60_000 });
+  // The next launch is still the old build, and fetches the new one for the launch after it.
+  await player.launch();
+  await expect
+    .poll(() => page.evaluate(() => caches.keys()), { timeout: 90_000 })
+    .toEqual([expect.stringContaining("second")]);
+  await player.launch();
+  await expect(page.locator("#second-build")).toHaveCount(1);
   expect(player.faults).toEqual([]);
   server.close();
 });
