@@ -63,7 +63,8 @@ struct 新成员 {
   int32_t 关系序号 = 0;
   int32_t 父亲序号 = 0;
   int32_t 母亲序号 = 0;
-  int32_t 配偶序号 = 0;
+  /// The spouse, a husband too; it becomes the record's `配偶序号`.
+  int32_t 妻子序号 = 0;
   属性点数组 属性点数{};
   int32_t 性别序号 = 0;
   int32_t 位置序号 = 0;

@@ -16,7 +16,7 @@ class StoresFixture : public testing::Test {
                             .年龄 = age,
                             .生命值 = 600,
                             .关系序号 = relation,
-                            .配偶序号 = spouse,
+                            .妻子序号 = spouse,
                             .性别序号 = 查关系表(relation).性别,
                             .位置序号 = 1000,
                             .出生年份 = -110,
