@@ -169,12 +169,14 @@ void NongYeManager::农作物加工界面_一键加工() {
 
 void NongYeManager::农作物加工界面_一键加工逻辑() {
   const int32_t 作物 = 农作物加工界面_农作物选择框.value();
-  加工(作物, 农业().获取仓廪农作物(作物));
+  const int64_t 储备 = 农业().获取仓廪农作物(作物);
+  if (储备 < 最少加工斤数) return 提示("农作物斤数需至少10斤！");
+  加工(作物, 储备);
 }
 
 // Capacity is not tested, so rice, which gains weight, may overfill the granary.
 void NongYeManager::加工(int32_t 作物, int64_t 斤数) {
-  if (!取出(作物, 斤数)) return;
+  if (!取出(作物, 斤数)) return 刷新农作物加工界面UI显示();
   农业().设置仓廪食粮(农业().获取仓廪食粮() + 加工所得(作物, 斤数));
   提示("加工完成！");
   刷新农作物加工界面UI显示();

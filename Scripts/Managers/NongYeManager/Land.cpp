@@ -112,6 +112,7 @@ void NongYeManager::农业卖出界面_卖出() {
 
 void NongYeManager::农业卖出界面_卖出逻辑() {
   const int64_t 亩数 = 农业卖出界面_农田亩数输入框.amount32().value_or(0);
+  if (亩数 < 1) return 提示("请输入农田亩数！");
   if (空闲亩数() < 亩数) return 提示("可卖出农田亩数不足！");
   农业().移除农田亩数(预操作农业号, static_cast<int32_t>(亩数));
   玩家().增加玩家钱财(亩数 * 农田卖价, 收支序号::系统收入);

@@ -50,6 +50,7 @@ void ShangYeManager::货物卖出界面_卖出() {
 void ShangYeManager::货物卖出界面_卖出逻辑() {
   const int32_t 类型 = 货物卖出界面_货物选择框.value();
   const int64_t 数量 = 货物卖出界面_货物数量输入框.amount32().value_or(0);
+  if (!在表中(作坊类型表, 类型)) return;
   if (商业().获取商业货仓货物(类型) < 数量) return 提示("{}数量不足！", 货物名称(类型));
   完成卖出(类型, 数量);
 }
