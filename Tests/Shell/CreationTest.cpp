@@ -37,8 +37,9 @@ TEST_F(Creation, NamesTheFirstEntryThatIsMissing) {
 }
 
 TEST_F(Creation, PointsMoveOneAtATimeBetweenNoneAndFifty) {
-  // Every point goes to the first attribute, and the shuffle moves nothing.
-  for (int32_t size = 2; size <= 6; ++size) phone.random.always({0, size}, 0);
+  // Every point goes to valour; the shuffle swaps each place with one at or after it, here the first with the last.
+  for (int point = 0; point < 70; ++point) phone.random.next({5});
+  phone.random.next({5, 1, 2, 3, 4, 5});
   EXPECT_TRUE(player.tap("新的游戏").sees("军事:75"));
   EXPECT_EQ(player.tap("增加军事").toast(), "待分配点数不足！");
 

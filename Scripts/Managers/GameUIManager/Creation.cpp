@@ -77,7 +77,9 @@ void GameUIManager::角色创建界面_随机分配属性() {
   点数.fill(随机保底点数);
   角色创建界面_待分配点数 = 总点数 - 随机保底点数 * static_cast<int32_t>(点数.size());
   for (; 角色创建界面_待分配点数 > 0; --角色创建界面_待分配点数) ++点数[随机位置(点数.size())];
-  for (size_t i = 0; i < 点数.size(); ++i) std::swap(点数[i], 点数[i + 随机位置(点数.size() - i)]);
+  const auto 项数 = static_cast<int32_t>(点数.size());
+  for (int32_t i = 0; i < 项数; ++i)
+    std::swap(点数.at(static_cast<size_t>(i)), 点数.at(static_cast<size_t>(随机数(i, 项数))));
   刷新角色创建界面UI显示();
 }
 
