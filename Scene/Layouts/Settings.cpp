@@ -24,7 +24,8 @@ void LayOut(SheZhiManager& m) {
                   Button("我要S/L", m, &M::设置界面_我要SL)})});
 
   Popup(m.礼包兑换界面, {"礼包兑换", Close(m, &M::控制礼包兑换界面显示)},
-        {Paper({Facts({{"礼包码", m.礼包兑换界面_礼包码输入框}})}),
+        {Paper({Note(formatted("每个礼包码在本局可兑换一次，钱+{}铢。", M::礼包码奖励)),
+                Facts({{"礼包码", m.礼包兑换界面_礼包码输入框}})}),
          Buttons({Primary(Button("激活", m, &M::礼包兑换界面_激活))})});
 
   Popup(m.加群界面, {"官方群", Close(m, &M::控制加群界面显示)},

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int64_t 礼包码奖励 = 1000;
-
 int32_t 百分数(const engine::Slider& 滑动条) { return static_cast<int32_t>(滑动条.value() * 100.0F); }
 
 }  // namespace

@@ -6,6 +6,7 @@
 class SheZhiManager {
  public:
   static inline SheZhiManager* Instance = nullptr;
+  static constexpr int64_t 礼包码奖励 = 1000;
 
   engine::Window 设置界面;
   engine::Slider 设置界面_音乐音量滑动条;
