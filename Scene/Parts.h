@@ -174,6 +174,14 @@ Part Table(engine::List& list, engine::Template<信息条>& row, const std::vect
            std::string emptyText = "");
 /// A table whose rows never change and can't be tapped. It goes on a paper.
 Part Chart(const std::vector<Column>& columns, const std::vector<std::vector<std::string>>& rows);
+/// A chart of a constant table, with the cells that `cells` writes for each entry.
+template <class Table, class Cells>
+Part Chart(const std::vector<Column>& columns, const Table& table, Cells cells) {
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(std::size(table));
+  for (const auto& entry : table) rows.push_back(cells(entry));
+  return Chart(columns, rows);
+}
 
 /// A paper with a card for each record that has too many cells for a line. `layout` gives each card its lines.
 template <class Card, class Layout>

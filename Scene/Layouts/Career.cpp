@@ -16,12 +16,11 @@ Part Promotion(晋升情况显示& frames, const char* heading, const char* atTh
 }
 
 Part OfficeChart() {
-  std::vector<std::vector<std::string>> rows;
-  for (const 官职& office : 官职表) {
-    rows.push_back({std::string(office.名称), std::to_string(office.所需政绩值), formatted("{}铢", office.俸禄),
-                    std::to_string(office.每月功勋值)});
-  }
-  return Chart({{"官职"}, {"所需政绩值"}, {"月俸"}, {"每月功勋值"}}, rows);
+  return Chart({{"官职"}, {"所需政绩值"}, {"月俸"}, {"每月功勋值"}}, 官职表,
+               [](const 官职& office) -> std::vector<std::string> {
+                 return {std::string(office.名称), std::to_string(office.所需政绩值), formatted("{}铢", office.俸禄),
+                         std::to_string(office.每月功勋值)};
+               });
 }
 
 Parts WithoutOffice(GuanZhiManager& m) {

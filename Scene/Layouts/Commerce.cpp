@@ -9,13 +9,12 @@ namespace {
 using M = ShangYeManager;
 
 Part KindChart() {
-  std::vector<std::vector<std::string>> rows;
-  for (const 作坊类型& kind : 作坊类型表) {
-    rows.push_back({std::string(kind.名称), formatted("{}铢", kind.开设费用), std::string(kind.货物名称),
-                    formatted("{}铢", kind.货物价格), formatted("{}%", kind.消耗原料),
-                    formatted("{}铢", kind.原料价格)});
-  }
-  return Chart({{"类型", 3}, {"开设费", 4}, {"货物", 2}, {"市价", 3}, {"耗料", 2}, {"每1%料价", 4.5F}}, rows);
+  return Chart({{"类型", 3}, {"开设费", 4}, {"货物", 2}, {"市价", 3}, {"耗料", 2}, {"每1%料价", 4.5F}}, 作坊类型表,
+               [](const 作坊类型& kind) -> std::vector<std::string> {
+                 return {std::string(kind.名称),          formatted("{}铢", kind.开设费用),
+                         std::string(kind.货物名称),      formatted("{}铢", kind.货物价格),
+                         formatted("{}%", kind.消耗原料), formatted("{}铢", kind.原料价格)};
+               });
 }
 
 Part ChartNote() { return Note("每级每旬产出1单位货物，市价与耗料均按1单位计。作坊需补充原料并开启后才会生产。"); }

@@ -36,12 +36,10 @@ Part GovernorTable(engine::List& list, engine::Template<信息条>& row) {
 }
 
 Part TaxChart() {
-  std::vector<std::vector<std::string>> rows;
-  for (const 赋税等级& 等级 : 赋税等级表) {
-    rows.push_back({std::string(等级.名称), formatted("{}%", static_cast<int>(等级.税率 * 100)),
-                    等级.安定值变化 == 0 ? "不变" : formatted("{:+}", 等级.安定值变化)});
-  }
-  return Chart({{"等级"}, {"税收"}, {"每年安定值"}}, rows);
+  return Chart({{"等级"}, {"税收"}, {"每年安定值"}}, 赋税等级表, [](const 赋税等级& 等级) -> std::vector<std::string> {
+    return {std::string(等级.名称), formatted("{}%", static_cast<int>(等级.税率 * 100)),
+            等级.安定值变化 == 0 ? "不变" : formatted("{:+}", 等级.安定值变化)};
+  });
 }
 
 void Overview(M& m) {

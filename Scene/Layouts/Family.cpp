@@ -86,9 +86,9 @@ void Lineage(M& m) {
 }
 
 Part Levels() {
-  std::vector<std::vector<std::string>> rows;
-  for (const 家族门第& level : 家族等级表) rows.push_back({std::string(level.名称), std::to_string(level.所需声望值)});
-  return Chart({{"等级"}, {"所需声望"}}, rows);
+  return Chart({{"等级"}, {"所需声望"}}, 家族等级表, [](const 家族门第& level) -> std::vector<std::string> {
+    return {std::string(level.名称), std::to_string(level.所需声望值)};
+  });
 }
 
 void Management(M& m) {

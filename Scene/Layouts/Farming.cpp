@@ -26,15 +26,14 @@ std::string plantingMonths(const 农作物& crop) {
 
 /// The crops' figures, and which of them are in season.
 Part Almanac(engine::Text& season) {
-  std::vector<std::vector<std::string>> rows;
-  for (const 农作物& crop : 农作物表) {
-    rows.push_back({std::string(crop.名称), plantingMonths(crop), std::to_string(crop.成熟周期),
-                    formatted("{}-{}", crop.亩产下限, crop.亩产上限 - 1), std::to_string(crop.价格),
-                    std::to_string(crop.成本)});
-  }
   const std::vector<Column> columns{{"作物", 2.2F},     {"种植月份", 7.2F},    {"周期\n月", 2.2F},
                                     {"亩产\n斤", 4.4F}, {"市价\n铢/斤", 2.7F}, {"成本\n铢/亩", 2.7F}};
-  return Box("group", {Chart(columns, rows), Prose(season)});
+  const auto cells = [](const 农作物& crop) -> std::vector<std::string> {
+    return {std::string(crop.名称),        plantingMonths(crop),
+            std::to_string(crop.成熟周期), formatted("{}-{}", crop.亩产下限, crop.亩产上限 - 1),
+            std::to_string(crop.价格),     std::to_string(crop.成本)};
+  };
+  return Box("group", {Chart(columns, 农作物表, cells), Prose(season)});
 }
 
 void layOutPlots(M& m) {
