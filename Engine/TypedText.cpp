@@ -23,8 +23,8 @@ bool fitsInALabel(uint32_t c) {
 std::string cleanTypedText(std::string_view typed, size_t maxLength) {
   std::string text;
   size_t length = 0;
-  for (auto next = typed.begin(); next != typed.end() && length < maxLength;) {
-    const auto invalid = utf8::find_invalid(next, typed.end());
+  for (const auto* next = typed.begin(); next != typed.end() && length < maxLength;) {
+    const auto* const invalid = utf8::find_invalid(next, typed.end());
     while (next != invalid && length < maxLength) {
       const uint32_t character = utf8::next(next, invalid);
       if (!fitsInALabel(character)) continue;

@@ -14,6 +14,8 @@ struct LocalServices;
 class Game {
  public:
   Game(const engine::Ports& ports, const 构建设置& settings);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
   ~Game();
 
   engine::Engine& engine() { return engine_; }

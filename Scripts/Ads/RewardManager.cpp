@@ -19,9 +19,9 @@ constexpr int64_t 家资数额 = 5000;
 constexpr int64_t 礼包数额 = 5000;
 
 struct 自动功能奖励 {
-  int32_t 序号;
+  int32_t 序号 = 0;
   自动功能 功能;
-  void (*刷新界面)();
+  void (*刷新界面)() = nullptr;
 };
 
 constexpr std::array<自动功能奖励, 7> 自动功能奖励表{{

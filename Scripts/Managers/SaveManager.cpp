@@ -15,7 +15,7 @@ constexpr std::string_view 文件标记 = "QRV2";
 /// Any change to the fields of a record, or to their order, needs a new version and a way to read the old one.
 constexpr int32_t 文件版本 = 1;
 /// In bytes.
-constexpr size_t 最大文本长度 = 16 * 1024;
+constexpr size_t 最大文本长度 = size_t{16} * 1024;
 
 /// Visits the fields of a save in the order of the file, each with the store's list that it mirrors, if it has one.
 template <class 访问者>
@@ -169,6 +169,7 @@ bool 各有一条(const 列表类型&... 列表) {
 template <class 记录类型>
 std::vector<int32_t> 各序号(const std::vector<记录类型>& 列表, 整数 记录类型::*键 = &记录类型::序号) {
   std::vector<int32_t> 序号;
+  序号.reserve(列表.size());
   for (const 记录类型& 记录 : 列表) 序号.push_back(记录.*键);
   return 序号;
 }

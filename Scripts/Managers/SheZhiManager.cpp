@@ -61,7 +61,7 @@ void SheZhiManager::控制礼包兑换界面显示() {
 void SheZhiManager::礼包兑换界面_激活() {
   if (礼包兑换界面_礼包码输入框.isEmpty()) return 提示("请输入礼包码！");
   const auto& 礼包码 = 构建设置::Instance->礼包码;
-  const auto 位置 = std::find(礼包码.begin(), 礼包码.end(), 礼包兑换界面_礼包码输入框.text());
+  const auto* const 位置 = std::find(礼包码.begin(), 礼包码.end(), 礼包兑换界面_礼包码输入框.text());
   if (位置 == 礼包码.end()) return 提示("礼包码错误！");
   const auto 编号 = static_cast<int32_t>(位置 - 礼包码.begin()) + 1;
   if (!玩家().获取礼包码可用状态(编号)) return 提示("礼包码{}已经激活过了！", 编号);

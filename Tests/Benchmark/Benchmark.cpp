@@ -39,7 +39,10 @@ void Turn(benchmark::State& state) {
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["worst_ms"] = milliseconds.back();
 }
-BENCHMARK(Turn)->UseManualTime()->Iterations(100 * kTurnsInAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(Turn)
+    ->UseManualTime()
+    ->Iterations(benchmark::IterationCount{100} * kTurnsInAYear)
+    ->Unit(benchmark::kMillisecond);
 
 void EncodeSave(benchmark::State& state) {
   const std::string file = largestSave();

@@ -13,7 +13,8 @@ TEST_F(CalendarStore, NamesEraYears) {
 }
 
 TEST_F(CalendarStore, NamesSeasonsXunAndYears) {
-  std::string seasons, xun;
+  std::string seasons;
+  std::string xun;
   for (int32_t month = 0; month <= 13; ++month) seasons += TimeData::返回季节名称(month);
   for (int32_t number = 0; number <= 4; ++number) xun += TimeData::返回日期旬名称(number);
   EXPECT_EQ(seasons, "冬冬春春春夏夏夏秋秋秋冬");

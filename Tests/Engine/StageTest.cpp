@@ -43,7 +43,9 @@ class OnStage : public testing::Test {
 };
 
 TEST_F(OnStage, OnlyTheTopmostWindowTakesInput) {
-  Form dialog(Layer::Dialog), first(Layer::Panel), second(Layer::Panel);
+  Form dialog(Layer::Dialog);
+  Form first(Layer::Panel);
+  Form second(Layer::Panel);
   open(dialog);
   open(second);
   open(first);
@@ -93,7 +95,8 @@ TEST_F(OnStage, AWindowDestroyedByItsOwnButtonLivesUntilTheEventEnds) {
 }
 
 TEST_F(OnStage, BackNeverReachesBelowTheTopmostWindow) {
-  Form panel(Layer::Panel), ending(Layer::Ending);
+  Form panel(Layer::Panel);
+  Form ending(Layer::Ending);
   panel.setBackButton(panel.button);
   open(panel);
   open(ending);
@@ -102,7 +105,8 @@ TEST_F(OnStage, BackNeverReachesBelowTheTopmostWindow) {
 }
 
 TEST_F(OnStage, AKeyIsDownForOneFrameAndNeverFromAFieldOrUnderADialog) {
-  Form panel(Layer::Panel), dialog(Layer::Dialog);
+  Form panel(Layer::Panel);
+  Form dialog(Layer::Dialog);
   open(panel);
   EXPECT_FALSE(stage.pressKey('L', stage.idOf(panel.field)));
   EXPECT_TRUE(stage.pressKey('L', stage.idOf(panel.button)));

@@ -89,8 +89,8 @@ TEST_F(Domestic, LargesseBuysStabilityAndSupportInHisOwnPlaces) {
   faction().安定值 = 85;
   place(1000).民心值 = 93;
   place(1001).民心值 = place(1005).民心值 = 40;
-  faction().国库钱财 = 50'000 * 200;
-  faction().国库粮食 = 50'000 * 70;
+  faction().国库钱财 = int64_t{50'000} * 200;
+  faction().国库粮食 = int64_t{50'000} * 70;
 
   EXPECT_EQ(player.tap("大赏天下（钱）").confirm().value("安定值"), "95");
   EXPECT_EQ(player.tap("大赏天下（钱）").confirm().toast(), "势力钱不足！");

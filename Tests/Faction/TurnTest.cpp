@@ -76,8 +76,8 @@ TEST_F(FactionTurn, ADiscontentedPlacePaysNoTax) {
 }
 
 TEST_F(FactionTurn, UpkeepIsPaidWholeOrCostsStability) {
-  faction().国库钱财 = 5500 * 200;
-  faction().国库粮食 = 2 * 5500 * 10;
+  faction().国库钱财 = int64_t{5500} * 200;
+  faction().国库粮食 = int64_t{2} * 5500 * 10;
   endTurnInto(-105, 2, 1).endTurns();
   EXPECT_EQ(faction().国库钱财, 0);
   EXPECT_EQ(faction().国库粮食, 0);

@@ -69,7 +69,7 @@ TEST_F(Army, RecruitingStopsAtTheCapAndAtTheTreasury) {
   EXPECT_EQ(player.type("999999999999999").tap("招募").confirm().toast(), "不可超出兵力上限！");
   EXPECT_EQ(player.type("4500").tap("招募").confirm().toast(), "势力钱不足！");
 
-  faction().国库钱财 = 4500 * 200;
+  faction().国库钱财 = int64_t{4500} * 200;
   EXPECT_TRUE(player.tap("招募").sees("您确定要花费势力钱900000铢招募4500人吗？"));
   EXPECT_EQ(player.confirm().value("国库钱财"), "0铢");
   EXPECT_EQ(player.back().value("可调动兵力"), "9500人");
@@ -101,7 +101,7 @@ TEST_F(Army, OnlyMobileTroopsAreDisbandedAndNotForFree) {
   faction().国库钱财 = 5000 * 100 - 1;
   EXPECT_EQ(player.tap("招募裁撤").type("5001").tap("裁撤").confirm().toast(), "可调动兵力不足！");
   EXPECT_EQ(player.type("5000").tap("裁撤").confirm().toast(), "势力钱不足！");
-  faction().国库钱财 = 5000 * 100;
+  faction().国库钱财 = int64_t{5000} * 100;
   EXPECT_EQ(player.tap("裁撤").confirm().back().value("总兵力"), "500人");
 }
 

@@ -161,7 +161,8 @@ TEST_F(DebugKey, HandsTheRealmToThePlayersFactionOnlyDuringPlay) {
   player.press('L');
   EXPECT_EQ(势力().获取势力郡国数量(faction), 100);
 
-  地方().设置地方势力序号(kHome, ShiLiData::开局势力序号);
+  // The store's setters all take the place first and the value second, and this value is a faction.
+  地方().设置地方势力序号(kHome, ShiLiData::开局势力序号);  // NOLINT(readability-suspicious-call-argument)
   GameUIManager::Instance->返回开始界面();
   player.press('L');
   EXPECT_EQ(势力().获取势力郡国数量(faction), 99);

@@ -6,7 +6,7 @@
   for (const 商业属性& 作坊 : 商业().商业列表) {
     const int32_t 所缺 = ShangYeData::原料上限 - 作坊.原料;
     各类_.at(static_cast<size_t>(作坊.类型序号 - 1)) += 所缺;
-    费用_ += 所缺 * ShangYeData::获取商业原料价格(作坊.类型序号);
+    费用_ += int64_t{所缺} * ShangYeData::获取商业原料价格(作坊.类型序号);
   }
 }
 
