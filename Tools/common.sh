@@ -33,7 +33,7 @@ require_build_tools() {
 
 require_test_tools() {
   require_build_tools
-  require g++:g++ git:git clang-format:clang-format chromium:chromium \
+  require g++:g++ git:git clang-format:clang-format clang-tidy:clang-tidy chromium:chromium \
     libgtest-dev:/usr/include/gtest libgmock-dev:/usr/include/gmock libbenchmark-dev:/usr/include/benchmark \
     fonts-noto-cjk:/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc
 }
