@@ -1,5 +1,7 @@
 #include "Scene/Game.h"
 
+#include <utility>
+
 #include "Scene/Layouts.h"
 #include "Scene/Stores.h"
 #include "Scripts/Ads/ChapingAd.h"
@@ -70,13 +72,24 @@ struct Game::Components {
   Registered<TapTapLoginManager> gate;
 };
 
-Game::Game(const engine::Ports& ports, const 构建设置& settings)
+Game::Game(const engine::Ports& ports, const 构建设置& settings, Panels panels)
     : engine_(ports),
       settings_(settings),
       services_(std::make_unique<services::LocalServices>()),
       components_(std::make_unique<Components>(ports)) {
   Components& all = *components_;
   scene::LayOut(all.shell);
+  scene::LayOut(all.gate);
+  scene::LayOut(*services_);
+  if (panels == Panels::AtOnce) layOutPanels();
+
+  all.ads.Start();
+  all.gate.Start();
+}
+
+void Game::layOutPanels() {
+  if (std::exchange(panelsLaidOut_, true)) return;
+  Components& all = *components_;
   scene::LayOut(all.confirmations);
   scene::LayOut(all.slots);
   scene::LayOut(all.settings);
@@ -94,11 +107,6 @@ Game::Game(const engine::Ports& ports, const 构建设置& settings)
   scene::LayOut(all.places);
   scene::LayOut(all.affairs);
   scene::LayOut(all.faction);
-  scene::LayOut(all.gate);
-  scene::LayOut(*services_);
-
-  all.ads.Start();
-  all.gate.Start();
 }
 
 Game::~Game() = default;

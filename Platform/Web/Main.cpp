@@ -28,7 +28,11 @@ class WebGame {
         effects_(page["effects"]) {}
 
   bool frame(float seconds) { return game_.engine().frame(seconds); }
-  void storageChanged(int ticket, int outcome) { storage_.complete(ticket, engine::Storage::Outcome{outcome}); }
+  void layOutPanels() { game_.layOutPanels(); }
+  void storageChanged(int ticket, int outcome) {
+    input();
+    storage_.complete(ticket, engine::Storage::Outcome{outcome});
+  }
 
   Id root() { return stage().idOf(stage().root()); }
   uint32_t revision() { return stage().root().revision(); }
@@ -36,15 +40,20 @@ class WebGame {
   Id topWindow() { return stage().topWindow() ? stage().idOf(*stage().topWindow()) : 0; }
   size_t openWindows() { return stage().openWindows().size(); }
 
-  bool tap(Id id) { return stage().tap(id); }
-  bool edit(Id id, const std::string& text) { return stage().edit(id, text); }
-  bool choose(Id id, int32_t option) { return stage().choose(id, option); }
-  bool slide(Id id, float value) { return stage().slide(id, value); }
-  bool back() { return stage().back(); }
-  bool pressKey(char key, Id focus) { return stage().pressKey(key, focus); }
+  bool tap(Id id) { return input().tap(id); }
+  bool edit(Id id, const std::string& text) { return input().edit(id, text); }
+  bool choose(Id id, int32_t option) { return input().choose(id, option); }
+  bool slide(Id id, float value) { return input().slide(id, value); }
+  bool back() { return input().back(); }
+  bool pressKey(char key, Id focus) { return input().pressKey(key, focus); }
 
  private:
   engine::Stage& stage() { return game_.engine().stage(); }
+  // Whatever the page passes on may open any panel, and it may come before those left for after the start screen.
+  engine::Stage& input() {
+    game_.layOutPanels();
+    return stage();
+  }
 
   engine::SeededRandom random_;
   BrowserClock clock_;
@@ -52,7 +61,7 @@ class WebGame {
   BrowserHost host_;
   BrowserAudioSource music_;
   BrowserAudioSource effects_;
-  Game game_{{random_, clock_, storage_, host_, music_, effects_}, buildSettings()};
+  Game game_{{random_, clock_, storage_, host_, music_, effects_}, buildSettings(), Game::Panels::AfterStartScreen};
 };
 
 }  // namespace
@@ -61,6 +70,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
   emscripten::class_<WebGame>("Game")
       .constructor<const val&>()
       .function("frame", &WebGame::frame)
+      .function("layOutPanels", &WebGame::layOutPanels)
       .function("storageChanged", &WebGame::storageChanged)
       .function("root", &WebGame::root)
       .function("revision", &WebGame::revision)

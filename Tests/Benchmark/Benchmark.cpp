@@ -44,6 +44,12 @@ BENCHMARK(Turn)
     ->Iterations(benchmark::IterationCount{100} * kTurnsInAYear)
     ->Unit(benchmark::kMillisecond);
 
+/// Every component and every panel's widgets, before the start screen can be drawn.
+void StartUp(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(Phone{});
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+
 void EncodeSave(benchmark::State& state) {
   const std::string file = largestSave();
   const Phone phone;

@@ -98,6 +98,10 @@ function run(module, storage) {
   followKeyboard(send, renderer);
   notice.loaded();
   frame(performance.now());
+  // The start screen goes on screen first. The panels of a game in play are laid out once the page is idle, or by
+  // the first input, whichever comes sooner.
+  const whenIdle = window.requestIdleCallback ?? setTimeout;
+  requestAnimationFrame(() => whenIdle(() => send((game) => game.layOutPanels())));
 }
 
 try {

@@ -29,14 +29,17 @@ export class Renderer {
 
   render() {
     const revision = this.#game.revision();
-    if (revision !== this.#roots[0]?.revision) {
+    const redrawn = revision !== this.#roots[0]?.revision;
+    if (redrawn) {
       this.#roots = this.reconcile(this.#container, this.#roots, [[this.#game.root(), revision]]);
       this.#followTopWindow();
     } else if (!this.#viewMoved) {
       return;
     }
     this.#viewMoved = false;
-    this.#settleScrolling();
+    // A frame that answers an input draws only the rows in view, so that it is shown sooner; those just beyond
+    // follow in the next frame.
+    this.#settleScrolling(redrawn ? 0 : undefined);
   }
 
   /** The id of the widget that an element draws; 0 for any other element. */
@@ -91,11 +94,12 @@ export class Renderer {
     focus?.focus({ preventScroll: true });
   }
 
-  #settleScrolling() {
+  #settleScrolling(nearBy) {
     for (let pass = 0, moved = true; moved && pass < MOST_LAYOUT_PASSES; ++pass) {
       for (const [element, toEnd] of this.#scrolls) element.scrollTop = toEnd ? element.scrollHeight : 0;
-      moved = [...this.lists].filter((list) => list.followView()).length > 0;
+      moved = [...this.lists].filter((list) => list.followView(nearBy)).length > 0;
     }
     this.#scrolls.clear();
+    if ([...this.lists].some((list) => list.beyondView)) this.send(() => (this.#viewMoved = true));
   }
 }

@@ -234,21 +234,27 @@ class List extends View {
     else this.#emptyNote.remove();
   }
 
-  /** Draws the pages that have come into view and drops those that have left; true if that changed anything. */
-  followView() {
+  /**
+   * Draws the pages that are within `nearBy` pixels of the view and drops those that have left it; true if that
+   * changed anything. Afterwards `beyondView` tells whether pages just beyond the view are still to be drawn.
+   */
+  followView(nearBy = DRAWN_BEYOND_VIEW) {
     const view = this.element.closest(".scroll").getBoundingClientRect();
     const boxes = this.#pages.map((page) => page.element.getBoundingClientRect());
     const within = (box, margin) => box.bottom > view.top - margin && box.top < view.bottom + margin;
     let changed = false;
+    this.beyondView = false;
     this.#pages.forEach((page, index) => {
       const box = boxes[index];
       if (page.views.length) {
         page.height = box.height;
         this.#rowHeight = box.height / page.rows.length;
         if (!within(box, view.height)) this.#empty(page);
-      } else if (within(box, DRAWN_BEYOND_VIEW)) {
+      } else if (within(box, nearBy)) {
         this.#fill(page);
         changed = true;
+      } else if (within(box, DRAWN_BEYOND_VIEW)) {
+        this.beyondView = true;
       }
     });
     return changed;
