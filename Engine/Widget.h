@@ -38,6 +38,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
   const std::vector<std::shared_ptr<Widget>>& children() const { return children_; }
   void add(std::shared_ptr<Widget> child);
   void add(Widget& field) { add(borrow(field)); }
+  /// Makes room for that many more children, so that adding them moves none.
+  void reserve(size_t count) { children_.reserve(children_.size() + count); }
   /// Removes every child.
   void clear();
   /// Leaves the parent. A widget that is handling an event, and all around it, lives until the event ends.

@@ -9,6 +9,7 @@ namespace {
 constexpr size_t kLongestAmount = 20;
 
 Part fill(const Part& box, const Parts& parts) {
+  box.widget()->reserve(parts.size());
   for (const Part& part : parts) box.widget()->add(part.widget());
   return box;
 }

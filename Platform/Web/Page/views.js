@@ -215,6 +215,10 @@ class List extends View {
   }
 
   draw({ children, emptyText }) {
+    // A list drawn for the first time starts at the top of its view, so its first page is drawn at once rather than
+    // after the page has been laid out once more to find that out.
+    const isNew = this.#pages.length === 0 && !this.drawn;
+    this.drawn = true;
     const count = Math.ceil(children.length / ROWS_PER_PAGE);
     for (const page of this.#pages.splice(count)) {
       this.#empty(page);
@@ -227,7 +231,7 @@ class List extends View {
       const rows = children.slice(index * ROWS_PER_PAGE, (index + 1) * ROWS_PER_PAGE);
       if (rows.length !== page.rows?.length) page.height = undefined;
       page.rows = rows;
-      if (page.views.length) this.#fill(page);
+      if (page.views.length || (isNew && index === 0)) this.#fill(page);
       else this.#reserve(page);
     });
     if (count === 0 && emptyText) this.element.append(Object.assign(this.#emptyNote, { textContent: emptyText }));
