@@ -11,8 +11,13 @@ class 信息条 : public engine::Button {
   /// The scene's template says how many there are.
   std::vector<engine::Text> 单元格;
 
+  信息条() = default;
   // The rows let go of their cells before the cells go, so that no cell leaves its row one by one.
   ~信息条() override { clear(); }
+  信息条(const 信息条&) = delete;
+  信息条& operator=(const 信息条&) = delete;
+  信息条(信息条&&) = delete;
+  信息条& operator=(信息条&&) = delete;
 
   /// A tap puts `序号` into `GameUIManager::统一序号` and then runs the handler.
   信息条& 绑定(int32_t 序号, engine::Action 处理) {

@@ -24,11 +24,13 @@ std::string 配偶姓名(const 家族成员属性& 成员, const 成员索引& �
 void 填写家族信息条(家族信息条& 条, const 家族成员属性& 成员, const 成员索引& 索引) {
   const 属性点数组 点数 = 成员.属性点数();
   // Joined rather than formatted: the list of everybody writes eight hundred cards in one tap.
-  const auto 属性 = [&点数](size_t i) { return std::string(属性名称表[i]).append(":").append(std::to_string(点数[i])); };
+  const auto 属性 = [&点数](size_t i) {
+    return std::string(属性名称表[i]).append(":").append(std::to_string(点数[i]));
+  };
   条.填写(std::string("[").append(JiaZuData::返回家族成员关系名称(成员.关系序号)).append("]").append(成员.姓名()),
-          "年龄:" + std::to_string(成员.年龄) + "岁", 成员.状态 ? "位置:" + 地方().获取地方名称(成员.位置序号) : "位置:-",
-          属性(0), 属性(1), 属性(2), 属性(3), 属性(4), 属性(5), 成员.健康值, "配偶:" + 配偶姓名(成员, 索引),
-          成员.状态 ? "状态:在世" : "状态:逝世");
+          "年龄:" + std::to_string(成员.年龄) + "岁",
+          成员.状态 ? "位置:" + 地方().获取地方名称(成员.位置序号) : "位置:-", 属性(0), 属性(1), 属性(2), 属性(3),
+          属性(4), 属性(5), 成员.健康值, "配偶:" + 配偶姓名(成员, 索引), 成员.状态 ? "状态:在世" : "状态:逝世");
   条.健康条.set(static_cast<float>(成员.健康值));
   if (成员.状态) return;
   for (engine::Text& 格 : 条.单元格) 格.setColor(逝者颜色);
