@@ -21,6 +21,29 @@ constexpr int kTurnsInAYear = 36;
 
 std::string largestSave() { return SampleSave::file(SampleSave::all().at("largest")); }
 
+/// Times one piece of work, keeping the milliseconds for `reportTimes`.
+template <class Work>
+void timed(benchmark::State& state, std::vector<double>& milliseconds, Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  state.SetIterationTime(seconds.count());
+  milliseconds.push_back(seconds.count() * 1000);
+}
+
+void reportTimes(benchmark::State& state, std::vector<double>& milliseconds) {
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["worst_ms"] = milliseconds.back();
+}
+
+/// The save is made by a game of its own, so it must be ready before the phone's game is.
+void loadLargestGame(Phone& phone, const std::string& file) {
+  phone.storage.files["Config/save_1"] = file;
+  GameUIManager::Instance->返回开始界面();
+  Player(phone).load(1);
+}
+
 /// The same year over and over, since the game would shrink as its people die. It saves once a year, as by default.
 void Turn(benchmark::State& state) {
   const std::string file = largestSave();
@@ -28,21 +51,15 @@ void Turn(benchmark::State& state) {
   std::vector<double> milliseconds;
   for ([[maybe_unused]] auto iteration : state) {
     if (milliseconds.size() % kTurnsInAYear == 0) {
-      phone.storage.files["Config/save_1"] = file;
-      GameUIManager::Instance->返回开始界面();
-      Player(phone).load(1);
+      loadLargestGame(phone, file);
       玩家().设置自动存档序号(自动存档序号::每年);
     }
-    const auto start = std::chrono::steady_clock::now();
-    TimeManager::Instance->完成回合();
-    phone.frame(Player::kFrame);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(seconds.count());
-    milliseconds.push_back(seconds.count() * 1000);
+    timed(state, milliseconds, [&] {
+      TimeManager::Instance->完成回合();
+      phone.frame(Player::kFrame);
+    });
   }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["worst_ms"] = milliseconds.back();
+  reportTimes(state, milliseconds);
 }
 BENCHMARK(Turn)
     ->UseManualTime()
@@ -97,106 +114,96 @@ class Page {
   std::unordered_map<engine::Widget::Id, uint32_t> revisions_;
 };
 
-/// The main screen's button with that caption.
-engine::Widget::Id buttonOf(Phone& phone, std::string_view caption) {
-  for (engine::Widget* button : shownWidgets(GameUIManager::Instance->游戏主界面, engine::Kind::Button)) {
-    const auto& face = button->children();
-    if (!face.empty() && face.front()->kind() == engine::Kind::Text &&
-        engine::plainText(static_cast<engine::Text&>(*face.front()).markup()) == caption)
-      return phone.stage().idOf(*button);
-  }
-  throw std::runtime_error("No such button");
-}
+/// The largest game, loaded, with a page that has drawn it.
+struct LargestGame {
+  const std::string file = largestSave();
+  Phone phone;
+  engine::Stage& stage = phone.stage();
+  Page page{stage};
 
-/// Times one input of the largest game, from the door until the page has what it draws.
-template <class Before, class Input>
-void timeTap(benchmark::State& state, Phone& phone, Page& page, Before before, Input input) {
-  std::vector<double> milliseconds;
-  for ([[maybe_unused]] auto iteration : state) {
-    before();
-    phone.frame(Player::kFrame);
-    page.draw(phone.stage().root());
-    const auto start = std::chrono::steady_clock::now();
-    if (!input()) state.SkipWithError("The input was refused");
-    phone.frame(Player::kFrame);
-    page.draw(phone.stage().root());
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(seconds.count());
-    milliseconds.push_back(seconds.count() * 1000);
+  LargestGame() {
+    loadLargestGame(phone, file);
+    page.draw(stage.root());
   }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["worst_ms"] = milliseconds.back();
-}
 
-/// The save is made by a game of its own, so it must be ready before the phone's game is.
-void loadLargestGame(Phone& phone, const std::string& file) {
-  phone.storage.files["Config/save_1"] = file;
-  GameUIManager::Instance->返回开始界面();
-  Player(phone).load(1);
-}
+  /// The shown button of that window with that caption.
+  engine::Widget::Id buttonOf(engine::Widget& window, std::string_view caption) {
+    for (engine::Widget* button : shownWidgets(window, engine::Kind::Button)) {
+      const auto& face = button->children();
+      if (!face.empty() && face.front()->kind() == engine::Kind::Text &&
+          engine::plainText(static_cast<engine::Text&>(*face.front()).markup()) == caption)
+        return stage.idOf(*button);
+    }
+    throw std::runtime_error("No such button");
+  }
+  engine::Widget::Id mainButton(std::string_view caption) {
+    return buttonOf(GameUIManager::Instance->游戏主界面, caption);
+  }
+
+  /// Times one input, from the door until the page has what it draws; `before` sets the scene for each.
+  template <class Before, class Input>
+  void timeTap(benchmark::State& state, Before before, Input input) {
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto iteration : state) {
+      before();
+      phone.frame(Player::kFrame);
+      page.draw(stage.root());
+      timed(state, milliseconds, [&] {
+        if (!input()) state.SkipWithError("The input was refused");
+        phone.frame(Player::kFrame);
+        page.draw(stage.root());
+      });
+    }
+    reportTimes(state, milliseconds);
+  }
+
+  engine::Widget::Id familyTabs() { return stage.idOf(JiaZuManager::Instance->家族界面_列表关系选择框); }
+  static constexpr auto kAllMembers = static_cast<int32_t>(JiaZuManager::列表关系名称表.size() - 1);
+};
 
 /// The tab with all 800 members, from the family panel's first tab.
 void FamilyAll(benchmark::State& state) {
-  const std::string file = largestSave();
-  Phone phone;
-  loadLargestGame(phone, file);
-  Page page(phone.stage());
-  engine::Stage& stage = phone.stage();
-  const auto family = buttonOf(phone, "家族");
-  const auto tabs = stage.idOf(JiaZuManager::Instance->家族界面_列表关系选择框);
-  timeTap(
-      state, phone, page,
+  LargestGame game;
+  const auto family = game.mainButton("家族");
+  const auto tabs = game.familyTabs();
+  game.timeTap(
+      state,
       [&] {
-        if (!JiaZuManager::Instance->家族界面.isShown()) stage.tap(family);
-        stage.choose(tabs, 0);
+        if (!JiaZuManager::Instance->家族界面.isShown()) game.stage.tap(family);
+        game.stage.choose(tabs, 0);
       },
-      [&] { return stage.choose(tabs, static_cast<int32_t>(JiaZuManager::列表关系名称表.size() - 1)); });
+      [&] { return game.stage.choose(tabs, LargestGame::kAllMembers); });
 }
 BENCHMARK(FamilyAll)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 /// Closing the family panel while it shows all 800 members.
 void FamilyBack(benchmark::State& state) {
-  const std::string file = largestSave();
-  Phone phone;
-  loadLargestGame(phone, file);
-  Page page(phone.stage());
-  engine::Stage& stage = phone.stage();
-  const auto family = buttonOf(phone, "家族");
-  const auto tabs = stage.idOf(JiaZuManager::Instance->家族界面_列表关系选择框);
-  timeTap(
-      state, phone, page,
+  LargestGame game;
+  const auto family = game.mainButton("家族");
+  const auto tabs = game.familyTabs();
+  game.timeTap(
+      state,
       [&] {
-        stage.tap(family);
-        stage.choose(tabs, static_cast<int32_t>(JiaZuManager::列表关系名称表.size() - 1));
+        game.stage.tap(family);
+        game.stage.choose(tabs, LargestGame::kAllMembers);
       },
-      [&] { return stage.back(); });
+      [&] { return game.stage.back(); });
 }
 BENCHMARK(FamilyBack)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 /// The 500 officials, from the faction panel.
 void Officials(benchmark::State& state) {
-  const std::string file = largestSave();
-  Phone phone;
-  loadLargestGame(phone, file);
-  Page page(phone.stage());
-  engine::Stage& stage = phone.stage();
-  stage.tap(buttonOf(phone, "势力"));
-  phone.frame(Player::kFrame);
-  const engine::Window& faction = *stage.topWindow();
-  engine::Widget::Id officials = 0;
-  for (engine::Widget* button : shownWidgets(*stage.topWindow(), engine::Kind::Button)) {
-    const auto& face = button->children();
-    if (!face.empty() && face.front()->kind() == engine::Kind::Text &&
-        static_cast<engine::Text&>(*face.front()).markup() == "官吏")
-      officials = stage.idOf(*button);
-  }
-  timeTap(
-      state, phone, page,
+  LargestGame game;
+  game.stage.tap(game.mainButton("势力"));
+  game.phone.frame(Player::kFrame);
+  engine::Window& faction = *game.stage.topWindow();
+  const auto officials = game.buttonOf(faction, "官吏");
+  game.timeTap(
+      state,
       [&] {
-        if (stage.topWindow() != &faction) stage.back();
+        if (game.stage.topWindow() != &faction) game.stage.back();
       },
-      [&] { return stage.tap(officials); });
+      [&] { return game.stage.tap(officials); });
 }
 BENCHMARK(Officials)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
