@@ -20,6 +20,12 @@ void Widget::add(std::shared_ptr<Widget> child) {
   touch();
 }
 
+void Widget::insertUnchanged(size_t position, std::shared_ptr<Widget> child) {
+  assert(!child->parent_ && "A widget stands in one place only");
+  child->parent_ = this;
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(position), std::move(child));
+}
+
 void Widget::clear() {
   if (children_.empty()) return;
   const auto orphans = std::exchange(children_, {});

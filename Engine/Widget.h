@@ -41,7 +41,7 @@ class Widget : public std::enable_shared_from_this<Widget> {
   /// Makes room for that many more children, so that adding them moves none.
   void reserve(size_t count) { children_.reserve(children_.size() + count); }
   /// Removes every child.
-  void clear();
+  virtual void clear();
   /// Leaves the parent. A widget that is handling an event, and all around it, lives until the event ends.
   void destroy();
 
@@ -71,6 +71,8 @@ class Widget : public std::enable_shared_from_this<Widget> {
     return true;
   }
   void touch();
+  /// Puts a child at that place without counting it as a change, for one that was there to be seen all along.
+  void insertUnchanged(size_t position, std::shared_ptr<Widget> child);
   /// Makes this the last of its parent's children.
   void raise();
 

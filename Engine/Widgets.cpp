@@ -40,6 +40,30 @@ void Slider::set(float value) {
   change(value_, std::clamp(wholeNumbers_ ? std::round(value) : value, min_, max_));
 }
 
+void List::setRows(size_t count, MakeRow make) {
+  make_ = std::move(make);
+  if (count == 0 && rows_.empty()) return;
+  Widget::clear();
+  rows_.assign(count, nullptr);
+  touch();
+}
+
+void List::append(std::shared_ptr<Widget> row) {
+  rows_.push_back(row);
+  Widget::add(std::move(row));
+}
+
+Widget& List::row(size_t index) {
+  std::shared_ptr<Widget>& row = rows_.at(index);
+  if (!row) {
+    row = make_(index);
+    const auto madeBefore = std::count_if(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(index),
+                                          [](const auto& made) { return made != nullptr; });
+    insertUnchanged(static_cast<size_t>(madeBefore), row);
+  }
+  return *row;
+}
+
 void List::scrollToTop() {
   for (Widget* around = parent(); around; around = around->parent()) {
     if (around->kind() == Kind::ScrollView) return static_cast<ScrollView*>(around)->scrollToTop();

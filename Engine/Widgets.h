@@ -156,10 +156,28 @@ class ScrollView : public Widget {
   Request request_;
 };
 
-/// Holds any number of rows inside a `ScrollView`; only those in view are drawn.
+/// Holds any number of rows inside a `ScrollView`.
+///
+/// Hundreds of rows would take long to make at once, and most would never be seen; so a list is told how many rows
+/// it has and how to make one, and makes each only when it is first wanted. The page asks for those in view, a test
+/// for all of them. Its children are the rows made so far, in order.
 class List : public Widget {
  public:
+  using MakeRow = std::function<std::shared_ptr<Widget>(size_t index)>;
+
   Kind kind() const override { return Kind::List; }
+
+  /// In place of the rows it had.
+  void setRows(size_t count, MakeRow make);
+  /// Adds a row that is already made, after the others.
+  void append(std::shared_ptr<Widget> row);
+  // Rows come through the two above, so that the list knows each.
+  void add(std::shared_ptr<Widget> child) = delete;
+  void add(Widget& field) = delete;
+  void clear() override { setRows(0, {}); }
+  size_t rowCount() const { return rows_.size(); }
+  /// Makes the row if it hasn't been made yet.
+  Widget& row(size_t index);
 
   /// Shown while there are no rows.
   const std::string& emptyText() const { return emptyText_; }
@@ -168,6 +186,9 @@ class List : public Widget {
   void scrollToTop();
 
  private:
+  // Null until made.
+  std::vector<std::shared_ptr<Widget>> rows_;
+  MakeRow make_;
   std::string emptyText_;
 };
 
@@ -199,13 +220,31 @@ class Template {
   void setLayout(std::function<void(T&)> layout) { layout_ = std::move(layout); }
 
   T& instantiate(Widget& parent) const {
-    const auto widget = std::make_shared<T>();
-    layout_(*widget);
+    const auto widget = make();
     parent.add(widget);
     return *widget;
   }
 
+  /// Gives the list one row for each item, in place of the rows it had. Each row is made from this template and
+  /// then filled by `fillRow(row, item)` when it is first wanted. The list keeps its own copy of the items, so that
+  /// its rows show them as they were when it was given them.
+  template <class Item, class FillRow>
+  void fillList(List& list, std::vector<Item> items, FillRow fillRow) const {
+    const auto shown = std::make_shared<const std::vector<Item>>(std::move(items));
+    list.setRows(shown->size(), [this, shown, fillRow = std::move(fillRow)](size_t index) {
+      auto row = make();
+      fillRow(*row, (*shown)[index]);
+      return std::shared_ptr<Widget>(std::move(row));
+    });
+  }
+
  private:
+  std::shared_ptr<T> make() const {
+    auto widget = std::make_shared<T>();
+    layout_(*widget);
+    return widget;
+  }
+
   std::function<void(T&)> layout_;
 };
 

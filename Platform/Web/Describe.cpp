@@ -59,7 +59,11 @@ std::string properties(const ScrollView& view) {
   return formatted(R"(,"request":{},"toEnd":{})", view.request().serial, view.request().toEnd);
 }
 
-std::string properties(const List& list) { return ",\"emptyText\":" + quoted(list.emptyText()); }
+std::string properties(const List& list) {
+  return formatted(R"(,"rows":{},"emptyText":{})", list.rowCount(), quoted(list.emptyText()));
+}
+
+std::string pair(Stage& stage, Widget& widget) { return formatted("[{},{}]", stage.idOf(widget), widget.revision()); }
 
 std::string propertiesOfKind(const Widget& widget) {
   switch (widget.kind()) {
@@ -84,11 +88,23 @@ std::string propertiesOfKind(const Widget& widget) {
 
 std::string describe(Stage& stage, const Widget& widget) {
   std::vector<Widget*> shown;
-  for (const auto& child : widget.children()) {
-    if (child->isShown()) shown.push_back(child.get());
+  // A list's rows are asked for apart, a page at a time.
+  if (widget.kind() != Kind::List) {
+    for (const auto& child : widget.children()) {
+      if (child->isShown()) shown.push_back(child.get());
+    }
   }
-  const auto pair = [&](Widget* child) { return formatted("[{},{}]", stage.idOf(*child), child->revision()); };
   return formatted(R"({{"kind":"{}","style":{},"label":{},"weight":{},"children":{}{}}})",
                    kKindNames.at(static_cast<size_t>(widget.kind())), quoted(widget.style()), quoted(widget.label()),
-                   widget.weight(), array(shown, pair), propertiesOfKind(widget));
+                   widget.weight(), array(shown, [&](Widget* child) { return pair(stage, *child); }),
+                   propertiesOfKind(widget));
+}
+
+std::string describeRows(Stage& stage, List& list, size_t from, size_t to) {
+  std::string json = "[";
+  for (size_t index = from; index < std::min(to, list.rowCount()); ++index) {
+    if (json.size() > 1) json += ',';
+    json += pair(stage, list.row(index));
+  }
+  return json += ']';
 }

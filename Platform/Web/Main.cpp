@@ -37,6 +37,12 @@ class WebGame {
   Id root() { return stage().idOf(stage().root()); }
   uint32_t revision() { return stage().root().revision(); }
   std::string describe(Id id) { return ::describe(stage(), *stage().find(id)); }
+  std::string rows(Id id, size_t from, size_t to) {
+    engine::Widget* list = stage().find(id);
+    return list && list->kind() == engine::Kind::List
+               ? describeRows(stage(), static_cast<engine::List&>(*list), from, to)
+               : "[]";
+  }
   Id topWindow() { return stage().topWindow() ? stage().idOf(*stage().topWindow()) : 0; }
   size_t openWindows() { return stage().openWindows().size(); }
 
@@ -75,6 +81,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
       .function("root", &WebGame::root)
       .function("revision", &WebGame::revision)
       .function("describe", &WebGame::describe)
+      .function("rows", &WebGame::rows)
       .function("topWindow", &WebGame::topWindow)
       .function("openWindows", &WebGame::openWindows)
       .function("tap", &WebGame::tap)

@@ -5,8 +5,10 @@
 // A record is a plain struct. `serialize` lists its fields once, in the order of the save file, for saving and
 // loading alike; `有效` says whether every rule can work with a record that came out of a file.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,14 @@ auto* 查找(列表类型& 列表, 键类型 键, int32_t 键值) {
 template <class 列表类型>
 auto* 查找(列表类型& 列表, int32_t 序号) {
   return 查找(列表, &列表类型::value_type::序号, 序号);
+}
+
+/// Copies of the records that meet the condition, in order.
+template <class 记录类型, class 条件类型>
+std::vector<记录类型> 筛选(const std::vector<记录类型>& 列表, 条件类型 条件) {
+  std::vector<记录类型> 所选;
+  std::copy_if(列表.begin(), 列表.end(), std::back_inserter(所选), 条件);
+  return 所选;
 }
 
 /// One field of a record: 0, false or the empty text when the record or the field is null.

@@ -41,11 +41,9 @@ DiFangManager::DiFangManager() { engine::Frames::Instance->everyFrame(检测调�
 void DiFangManager::控制地方界面显示() { 切换界面(地方界面) ? 生成地方列表() : 销毁地方列表(); }
 
 void DiFangManager::生成地方列表() {
-  销毁地方列表();
-  for (const 地方属性& 此地 : 地方().地方数据列表) {
-    填写地方信息条(地方信息条预制体.instantiate(地方列表父物体).绑定(此地.序号, [this] { 控制地方详情界面显示(); }),
-                   此地);
-  }
+  地方信息条预制体.fillList(地方列表父物体, 地方().地方数据列表, [this](信息条& 条, const 地方属性& 此地) {
+    填写地方信息条(条.绑定(此地.序号, [this] { 控制地方详情界面显示(); }), 此地);
+  });
 }
 
 void DiFangManager::销毁地方列表() { 地方列表父物体.clear(); }

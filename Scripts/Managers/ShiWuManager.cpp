@@ -19,12 +19,11 @@ int32_t 剩余期限(const 事务属性& 记录) { return 记录.剩余完成期
 template <class 记录类型>
 void 添加信息条(const std::vector<记录类型>& 列表, const engine::Template<信息条>& 预制体, engine::List& 父物体,
                 const engine::Action& 处理) {
-  for (const 记录类型& 记录 : 列表) {
-    预制体.instantiate(父物体)
-        .绑定(记录.序号, 处理)
+  预制体.fillList(父物体, 列表, [处理](信息条& 条, const 记录类型& 记录) {
+    条.绑定(记录.序号, 处理)
         .填写(记录.序号, ShiWuData::返回事务类型名称(记录.类型序号), 地方().获取地方名称(记录.地方序号),
               formatted("<color=black>{}</color>旬", 剩余期限(记录)));
-  }
+  });
 }
 
 template <class 记录类型>
@@ -59,7 +58,6 @@ void ShiWuManager::刷新事务界面UI显示() {
 }
 
 void ShiWuManager::生成事务列表() {
-  销毁事务列表();
   添加信息条(事务().事务列表, 事务信息条预制体, 事务列表父物体, [this] { 控制事务详情界面显示(); });
 }
 
@@ -116,7 +114,6 @@ void ShiWuManager::控制事务接取界面显示() {
 }
 
 void ShiWuManager::生成事务接取列表() {
-  销毁事务接取列表();
   添加信息条(事务().事务接取列表, 事务接取信息条预制体, 事务接取列表父物体, [this] { 控制事务接取详情界面显示(); });
 }
 

@@ -100,12 +100,13 @@ class Page {
     if (drawn == widget.revision()) return;
     drawn = widget.revision();
     benchmark::DoNotOptimize(describe(stage_, widget));
-    const bool isList = widget.kind() == engine::Kind::List;
-    size_t rows = 0;
+    if (auto* list = dynamic_cast<engine::List*>(&widget)) {
+      benchmark::DoNotOptimize(describeRows(stage_, *list, 0, kRowsInView));
+      for (size_t row = 0; row < std::min(kRowsInView, list->rowCount()); ++row) draw(list->row(row));
+      return;
+    }
     for (const auto& child : widget.children()) {
-      if (!child->isShown()) continue;
-      if (isList && rows++ == kRowsInView) break;
-      draw(*child);
+      if (child->isShown()) draw(*child);
     }
   }
 

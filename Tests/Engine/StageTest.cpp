@@ -131,6 +131,47 @@ TEST_F(OnStage, OnlyARealChangeReachesTheRoot) {
   EXPECT_GT(stage.root().revision(), revision);
 }
 
+TEST_F(OnStage, AListMakesARowWhenFirstAskedAndKeepsItInItsPlace) {
+  Form form;
+  List list;
+  form.add(list);
+  open(form);
+  Template<Button> rowOfText;
+  rowOfText.setLayout([](Button& row) { row.add(std::make_shared<Text>()); });
+  std::vector<int> tapped;
+  const auto fill = [&tapped](Button& row, int item) {
+    static_cast<Text&>(*row.children().front()).set(item);
+    row.onClick([&tapped, item] { tapped.push_back(item); });
+  };
+  const auto textOf = [](Widget& row) { return static_cast<Text&>(*row.children().front()).markup(); };
+
+  rowOfText.fillList(list, std::vector{10, 11, 12, 13}, fill);
+  EXPECT_EQ(list.rowCount(), 4);
+  EXPECT_TRUE(list.children().empty()) << "No row is made before it is wanted";
+
+  const uint32_t revision = stage.root().revision();
+  Widget& last = list.row(3);
+  Widget& first = list.row(0);
+  EXPECT_EQ(stage.root().revision(), revision) << "Making a row changes nothing that is shown";
+  EXPECT_EQ(&list.row(3), &last) << "A row is made once";
+  ASSERT_EQ(list.children().size(), 2);
+  EXPECT_EQ(list.children().front().get(), &first) << "The rows made stand in their order";
+  EXPECT_EQ(textOf(list.row(2)), "12");
+  EXPECT_TRUE(stage.tap(stage.idOf(last)));
+  EXPECT_EQ(tapped, std::vector{13});
+
+  const Widget::Id gone = stage.idOf(first);
+  rowOfText.fillList(list, std::vector{20}, fill);
+  EXPECT_GT(stage.root().revision(), revision);
+  EXPECT_EQ(stage.find(gone), nullptr) << "The old rows went with the new ones";
+  EXPECT_EQ(textOf(list.row(0)), "20");
+  list.clear();
+  EXPECT_EQ(list.rowCount(), 0);
+  list.append(std::make_shared<Text>("a line"));
+  EXPECT_EQ(list.rowCount(), 1);
+  EXPECT_EQ(list.children().size(), 1);
+}
+
 TEST_F(OnStage, ARoutineStepsAtOnceAndThenEachFrameUntilItEndsOrIsStopped) {
   Routine routine;
   int steps = 0;

@@ -67,8 +67,8 @@ void RandomPlayer::collectInputs(Widget& widget, std::vector<Widget*>& inputs) {
   const bool adjustable = kind == Kind::Slider && static_cast<engine::Slider&>(widget).isAdjustable();
   if (kind == Kind::Button || kind == Kind::InputField || kind == Kind::Dropdown || adjustable) {
     inputs.push_back(&widget);
-  } else if (kind == Kind::List && !widget.children().empty()) {
-    collectInputs(*anyOf(widget.children()), inputs);
+  } else if (auto* list = dynamic_cast<engine::List*>(&widget); list && list->rowCount() > 0) {
+    collectInputs(list->row(static_cast<size_t>(dice_.range(0, static_cast<int32_t>(list->rowCount())))), inputs);
   } else {
     for (const auto& child : widget.children()) collectInputs(*child, inputs);
   }

@@ -17,9 +17,16 @@ namespace {
 /// Longer than the frame after an action, so that waiting costs little; short enough for every bar.
 constexpr float kWaitingFrame = 1.0F / 16;
 
+/// A player may scroll to any row, so every row of a list is made before it is looked at.
+void makeRows(Widget& widget) {
+  auto* list = dynamic_cast<engine::List*>(&widget);
+  for (size_t row = 0; list && row < list->rowCount(); ++row) list->row(row);
+}
+
 template <class Visit>
 void forEachShown(Widget& widget, const Visit& visit) {
   if (!widget.isShown()) return;
+  makeRows(widget);
   visit(widget);
   for (const auto& child : widget.children()) forEachShown(*child, visit);
 }
@@ -32,7 +39,7 @@ std::vector<std::string> textsOf(Widget& root) {
     if (auto* dropdown = dynamic_cast<engine::Dropdown*>(&widget)) texts.push_back(dropdown->chosenText());
     if (auto* bar = dynamic_cast<engine::Slider*>(&widget))
       texts.push_back(formatted("{}/{}", bar->value(), bar->max()));
-    if (auto* list = dynamic_cast<engine::List*>(&widget); list && list->children().empty())
+    if (auto* list = dynamic_cast<engine::List*>(&widget); list && list->rowCount() == 0)
       texts.push_back(list->emptyText());
   });
   return texts;
@@ -64,8 +71,9 @@ Player& Player::tap(std::string_view caption) {
 
 Player& Player::tapRow(size_t row) {
   const auto lists = shownWidgets(top(), Kind::List);
-  if (lists.empty() || row >= lists.front()->children().size()) fail(formatted("There is no row {}", row));
-  return acted(phone_.stage().tap(phone_.stage().idOf(*lists.front()->children()[row])), "A row");
+  auto* list = static_cast<engine::List*>(lists.empty() ? nullptr : lists.front());
+  if (!list || row >= list->rowCount()) fail(formatted("There is no row {}", row));
+  return acted(phone_.stage().tap(phone_.stage().idOf(list->row(row))), "A row");
 }
 
 Player& Player::type(std::string_view text) {
@@ -175,8 +183,9 @@ std::string Player::value(std::string_view label) const {
 std::vector<std::string> Player::rows() const {
   const auto lists = shownWidgets(top(), Kind::List);
   if (lists.empty()) fail("There is no list");
+  auto& list = static_cast<engine::List&>(*lists.front());
   std::vector<std::string> rows;
-  for (const auto& row : lists.front()->children()) rows.push_back(joined(textsOf(*row), "|"));
+  for (size_t row = 0; row < list.rowCount(); ++row) rows.push_back(joined(textsOf(list.row(row)), "|"));
   return rows;
 }
 

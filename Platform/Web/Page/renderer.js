@@ -63,6 +63,11 @@ export class Renderer {
     });
   }
 
+  /** The list's rows from `from` up to `to`, as pairs of id and revision; the game makes them if need be. */
+  rowsOf(id, from, to) {
+    return JSON.parse(this.#game.rows(id, from, to));
+  }
+
   release(view) {
     view.release();
     this.#views.delete(view.id);

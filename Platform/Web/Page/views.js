@@ -201,8 +201,9 @@ class Scroll extends View {
 }
 
 /**
- * Rows are drawn a page at a time, and only while the page is in view. Any other page is an empty box of the height
- * that it had or is likely to have, so the scroll position outlives a rebuild.
+ * Rows are drawn a page at a time, and only while the page is in view; the game makes a row only when it is first
+ * asked for. Any other page is an empty box of the height that it had or is likely to have, so the scroll position
+ * outlives a rebuild.
  */
 class List extends View {
   #pages = [];
@@ -214,12 +215,12 @@ class List extends View {
     renderer.lists.add(this);
   }
 
-  draw({ children, emptyText }) {
+  draw({ rows, emptyText }) {
     // A list drawn for the first time starts at the top of its view, so its first page is drawn at once rather than
     // after the page has been laid out once more to find that out.
     const isNew = this.#pages.length === 0 && !this.drawn;
     this.drawn = true;
-    const count = Math.ceil(children.length / ROWS_PER_PAGE);
+    const count = Math.ceil(rows / ROWS_PER_PAGE);
     for (const page of this.#pages.splice(count)) {
       this.#empty(page);
       page.element.remove();
@@ -228,9 +229,9 @@ class List extends View {
       this.#pages.push({ element: this.element.appendChild(create("div")), views: [] });
     }
     this.#pages.forEach((page, index) => {
-      const rows = children.slice(index * ROWS_PER_PAGE, (index + 1) * ROWS_PER_PAGE);
-      if (rows.length !== page.rows?.length) page.height = undefined;
-      page.rows = rows;
+      const size = Math.min(ROWS_PER_PAGE, rows - index * ROWS_PER_PAGE);
+      if (size !== page.size) page.height = undefined;
+      Object.assign(page, { from: index * ROWS_PER_PAGE, size });
       if (page.views.length || (isNew && index === 0)) this.#fill(page);
       else this.#reserve(page);
     });
@@ -252,7 +253,7 @@ class List extends View {
       const box = boxes[index];
       if (page.views.length) {
         page.height = box.height;
-        this.#rowHeight = box.height / page.rows.length;
+        this.#rowHeight = box.height / page.size;
         if (!within(box, view.height)) this.#empty(page);
       } else if (within(box, nearBy)) {
         this.#fill(page);
@@ -270,7 +271,8 @@ class List extends View {
   }
 
   #fill(page) {
-    page.views = this.renderer.reconcile(page.element, page.views, page.rows);
+    const rows = this.renderer.rowsOf(this.id, page.from, page.from + page.size);
+    page.views = this.renderer.reconcile(page.element, page.views, rows);
     setAttribute(page.element, "style", "");
   }
 
@@ -280,7 +282,7 @@ class List extends View {
   }
 
   #reserve(page) {
-    page.height ??= page.rows.length * this.#rowHeight;
+    page.height ??= page.size * this.#rowHeight;
     setAttribute(page.element, "style", `height:${page.height}px`);
   }
 }

@@ -145,12 +145,12 @@ void GameUIManager::控制本籍选择界面显示() {
 }
 
 void GameUIManager::生成本籍选择界面列表() {
-  销毁本籍选择界面列表();
-  for (const auto& 此地 : 地方表) {
-    本籍选择信息条预制体.instantiate(本籍选择列表父物体)
-        .绑定(此地.序号, [this] { 本籍选择界面_选择(); })
-        .填写(此地.名称, DiFangData::返回郡国名称内容(此地.郡国序号));
-  }
+  本籍选择信息条预制体.fillList(本籍选择列表父物体, std::vector(地方表.begin(), 地方表.end()),
+                                [this](信息条& 条, const auto& 此地) {
+                                  条.绑定(此地.序号, [this] {
+                                      本籍选择界面_选择();
+                                    }).填写(此地.名称, DiFangData::返回郡国名称内容(此地.郡国序号));
+                                });
 }
 
 void GameUIManager::销毁本籍选择界面列表() { 本籍选择列表父物体.clear(); }

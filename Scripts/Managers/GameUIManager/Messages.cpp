@@ -24,7 +24,7 @@ void GameUIManager::系统提示(std::string_view title, std::string_view txt) {
 }
 
 void GameUIManager::新增日志(std::string_view txt) {
-  游戏界面_日志内容显示.add(std::make_shared<engine::Text>(std::string(txt)));
+  游戏界面_日志内容显示.append(std::make_shared<engine::Text>(std::string(txt)));
   游戏界面_日志滑动条.scrollToEnd();
 }
 

@@ -8,13 +8,11 @@ void JiaZuManager::控制家族世系界面显示() {
 }
 
 void JiaZuManager::生成家族世系列表() {
-  销毁家族世系列表();
-  for (const 家族世系属性& 先人 : 家族().家族世系列表) {
-    家族世系信息条预制体.instantiate(家族世系列表父物体)
-        .绑定(先人.序号, [this] { 控制家族世系详情界面显示(); })
+  家族世系信息条预制体.fillList(家族世系列表父物体, 家族().家族世系列表, [this](信息条& 条, const 家族世系属性& 先人) {
+    条.绑定(先人.序号, [this] { 控制家族世系详情界面显示(); })
         .填写(formatted("第<color=black>{}</color>代", 先人.序号), 黑(先人.姓名),
               formatted("<color=black>{}</color>岁", 先人.年龄));
-  }
+  });
 }
 
 void JiaZuManager::销毁家族世系列表() { 家族世系列表父物体.clear(); }

@@ -15,22 +15,19 @@ constexpr engine::Color 逝者颜色{0.5F, 0.5F, 0.5F};
 std::string_view 返回当前列表关系名称(int32_t 序号) { return 查表(JiaZuManager::列表关系名称表, 序号 + 1); }
 
 /// "-" stands for a spouse whom a succession has removed from the family.
-std::string 配偶姓名(const 家族成员属性& 成员, const 成员索引& 索引) {
+std::string 配偶姓名(const 家族成员属性& 成员) {
   if (成员.配偶序号 == 0) return "无";
-  const 家族成员属性* 配偶 = 索引.查找(成员.配偶序号);
+  const 家族成员属性* 配偶 = 查找(家族().家族成员列表, 成员.配偶序号);
   return 配偶 ? 配偶->姓名() : "-";
 }
 
-void 填写家族信息条(家族信息条& 条, const 家族成员属性& 成员, const 成员索引& 索引) {
+void 填写家族信息条(家族信息条& 条, const 家族成员属性& 成员) {
   const 属性点数组 点数 = 成员.属性点数();
-  // Joined rather than formatted: the list of everybody writes eight hundred cards in one tap.
-  const auto 属性 = [&点数](size_t i) {
-    return std::string(属性名称表[i]).append(":").append(std::to_string(点数[i]));
-  };
-  条.填写(std::string("[").append(JiaZuData::返回家族成员关系名称(成员.关系序号)).append("]").append(成员.姓名()),
-          "年龄:" + std::to_string(成员.年龄) + "岁",
-          成员.状态 ? "位置:" + 地方().获取地方名称(成员.位置序号) : "位置:-", 属性(0), 属性(1), 属性(2), 属性(3),
-          属性(4), 属性(5), 成员.健康值, "配偶:" + 配偶姓名(成员, 索引), 成员.状态 ? "状态:在世" : "状态:逝世");
+  const auto 属性 = [&点数](size_t i) { return formatted("{}:{}", 属性名称表[i], 点数[i]); };
+  条.填写(formatted("[{}]{}", JiaZuData::返回家族成员关系名称(成员.关系序号), 成员.姓名()),
+          formatted("年龄:{}岁", 成员.年龄), 成员.状态 ? "位置:" + 地方().获取地方名称(成员.位置序号) : "位置:-",
+          属性(0), 属性(1), 属性(2), 属性(3), 属性(4), 属性(5), 成员.健康值, "配偶:" + 配偶姓名(成员),
+          成员.状态 ? "状态:在世" : "状态:逝世");
   条.健康条.set(static_cast<float>(成员.健康值));
   if (成员.状态) return;
   for (engine::Text& 格 : 条.单元格) 格.setColor(逝者颜色);
@@ -61,15 +58,14 @@ void JiaZuManager::刷新家族界面UI界面显示() {
 
 void JiaZuManager::生成家族列表() {
   刷新家族界面UI界面显示();
-  销毁家族列表();
   const int32_t 当前列表关系序号 = 家族界面_列表关系选择框.value();
-  const 成员索引 索引;
-  for (const 家族成员属性& 成员 : 家族().家族成员列表) {
-    if (当前列表关系序号 != 全部列表 && 当前列表关系序号 != 获取家族关系代数(成员.关系序号)) continue;
-    家族信息条& 条 = 家族信息条预制体.instantiate(家族列表父物体);
+  auto 成员们 = 筛选(家族().家族成员列表, [当前列表关系序号](const 家族成员属性& 成员) {
+    return 当前列表关系序号 == 全部列表 || 当前列表关系序号 == 获取家族关系代数(成员.关系序号);
+  });
+  家族信息条预制体.fillList(家族列表父物体, std::move(成员们), [this](家族信息条& 条, const 家族成员属性& 成员) {
     条.绑定(成员.序号, [this] { 控制家族成员详情界面显示(); });
-    填写家族信息条(条, 成员, 索引);
-  }
+    填写家族信息条(条, 成员);
+  });
 }
 
 void JiaZuManager::销毁家族列表() { 家族列表父物体.clear(); }

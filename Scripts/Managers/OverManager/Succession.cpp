@@ -119,14 +119,12 @@ void OverManager::控制继承界面显示() {
 }
 
 void OverManager::生成继承列表() {
-  销毁继承列表();
-  for (const 家族成员属性& 成员 : 家族().家族成员列表) {
-    if (!可继承(成员)) continue;
-    继承信息条预制体.instantiate(继承列表父物体)
-        .绑定(成员.序号, [this] { 继承界面_选择(); })
+  auto 继承人 = 筛选(家族().家族成员列表, 可继承);
+  继承信息条预制体.fillList(继承列表父物体, std::move(继承人), [this](信息条& 条, const 家族成员属性& 成员) {
+    条.绑定(成员.序号, [this] { 继承界面_选择(); })
         .填写(成员.姓名(), formatted("<color=black>{}</color>岁", 成员.年龄),
               JiaZuData::返回家族成员关系名称(成员.关系序号), 成员.综合属性());
-  }
+  });
 }
 
 void OverManager::销毁继承列表() { 继承列表父物体.clear(); }

@@ -50,15 +50,13 @@ void ShangYeManager::刷新商业界面() {
 }
 
 void ShangYeManager::生成商业列表() {
-  销毁商业列表();
-  for (const 商业属性& 作坊 : 商业().商业列表) {
-    商业信息条预制体.instantiate(商业列表父物体)
-        .绑定(作坊.序号, [this] { 控制商业详情界面显示(); })
+  商业信息条预制体.fillList(商业列表父物体, 商业().商业列表, [this](信息条& 条, const 商业属性& 作坊) {
+    条.绑定(作坊.序号, [this] { 控制商业详情界面显示(); })
         .填写(作坊.序号, 黑(作坊.名称 + " "), 黑(ShangYeData::返回商业类型名称(作坊.类型序号)), 黑(作坊.原料) + "%",
               formatted("{}\r\n<color=black>{}</color>/旬", ShangYeData::获取作坊类型生产物品名称(作坊.类型序号),
                         ShangYeData::获取商业作坊生产效率(作坊.等级)),
               黑(ShangYeData::返回商业状态名称(作坊.状态)));
-  }
+  });
 }
 
 void ShangYeManager::销毁商业列表() { 商业列表父物体.clear(); }

@@ -55,6 +55,14 @@ void 增加安定值(int32_t 数值) { 势力().设置势力安定值(本势力(
   }
 }
 
+std::vector<郡国与太守> 本势力郡国与太守() {
+  const 太守名册 名册;
+  std::vector<郡国与太守> 郡国;
+  for (const 地方属性* 此地 : 本势力郡国())
+    郡国.push_back({此地->序号, 地方全名(*此地), std::string(名册.姓名或无(*此地))});
+  return 郡国;
+}
+
 std::string_view 太守名册::姓名或无(const 地方属性& 此地) const {
   if (const 势力官员属性* 在任 = 太守(此地)) return 在任->姓名;
   return "无";

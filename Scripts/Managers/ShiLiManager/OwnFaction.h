@@ -28,6 +28,15 @@ void 增加国库粮食(int64_t 数额);
 void 增加可调动兵力(int64_t 人数);
 void 增加安定值(int32_t 数值);
 
+/// A place of the faction in the lists that name its governor.
+struct 郡国与太守 {
+  int32_t 序号;
+  std::string 全名;
+  std::string 太守;
+};
+/// Its places, in the realm's order, each with its governor's name or "无".
+std::vector<郡国与太守> 本势力郡国与太守();
+
 /// The governors of all places, found in one pass over the officials. Good until their list changes.
 class 太守名册 {
  public:

@@ -25,14 +25,12 @@ void ShiLiManager::控制势力攻城界面显示() {
 }
 
 void ShiLiManager::生成势力攻城列表() {
-  销毁势力攻城列表();
-  for (const 地方属性& 此地 : 地方().地方数据列表) {
-    if (此地.势力序号 == 本势力()) continue;
-    信息条& 条 = 势力攻城信息条预制体.instantiate(势力攻城列表父物体);
+  auto 他处 = 筛选(地方().地方数据列表, [](const 地方属性& 此地) { return 此地.势力序号 != 本势力(); });
+  势力攻城信息条预制体.fillList(势力攻城列表父物体, std::move(他处), [this](信息条& 条, const 地方属性& 此地) {
     条.绑定(此地.序号, [this] { 势力攻城界面_攻城(); });
     条.填写(此地.名称, formatted("<color=black>{}</color>人", 此地.守军), 势力().获取势力名称(此地.势力序号));
     条.单元格.back().setColor(PlayerData::返回颜色代码(势力().获取势力颜色序号(此地.势力序号)));
-  }
+  });
 }
 
 void ShiLiManager::销毁势力攻城列表() { 势力攻城列表父物体.clear(); }
