@@ -46,7 +46,7 @@ void FuShuiManager::刷新赋税界面UI显示() {
   int32_t 序号 = 赋税序号::口赋;
   for (engine::Text& 显示 : 赋税界面_税额显示) 显示.set("<color=black>{}</color>铢", 赋税().获取赋税(序号++));
   赋税界面_待缴赋税显示.set("<color=black>{}</color>铢", 赋税().获取待缴赋税总额());
-  显示自动功能(自动功能表::赋税自动缴纳, 赋税界面_自动缴纳状态显示, 赋税界面_日志通知状态显示);
+  赋税自动缴纳开关.显示();
 }
 
 void FuShuiManager::赋税界面_帮助() { 说明("赋税介绍", 赋税介绍); }
@@ -67,15 +67,9 @@ void FuShuiManager::赋税界面_缴纳逻辑(int32_t 序号) {
   刷新赋税界面UI显示();
 }
 
-void FuShuiManager::赋税界面_控制自动缴纳状态() {
-  切换自动功能(自动功能表::赋税自动缴纳, [this] { 获取自动缴纳权限逻辑(); });
-  刷新赋税界面UI显示();
-}
+void FuShuiManager::赋税界面_控制自动缴纳状态() { 赋税自动缴纳开关.切换状态(); }
 
-void FuShuiManager::赋税界面_控制日志通知状态() {
-  切换日志通知(自动功能表::赋税自动缴纳);
-  刷新赋税界面UI显示();
-}
+void FuShuiManager::赋税界面_控制日志通知状态() { 赋税自动缴纳开关.切换通知(); }
 
 void FuShuiManager::获取自动缴纳权限逻辑() { RewardManager::Instance->SetID(奖励序号::自动缴纳); }
 

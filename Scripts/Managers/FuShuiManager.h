@@ -2,6 +2,7 @@
 
 #include "Engine/Widgets.h"
 #include "Scripts/Datas/FuShuiData.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// The yearly taxes.
 class FuShuiManager {
@@ -15,6 +16,8 @@ class FuShuiManager {
   std::array<engine::Text, 赋税表.size()> 赋税界面_税额显示;
   engine::Text 赋税界面_自动缴纳状态显示;
   engine::Text 赋税界面_日志通知状态显示;
+  const 自动功能开关 赋税自动缴纳开关{自动功能表::赋税自动缴纳, 赋税界面_自动缴纳状态显示, 赋税界面_日志通知状态显示,
+                                      [this] { 刷新赋税界面UI显示(); }, [this] { 获取自动缴纳权限逻辑(); }};
 
   void 控制赋税界面显示();
   void 刷新赋税界面UI显示();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Items/PromotionFrames.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// Offices, and the declaration of independence.
 class GuanZhiManager {
@@ -31,6 +32,9 @@ class GuanZhiManager {
   engine::Window 官职自动处理界面;
   engine::Text 官职自动处理界面_自动处理状态显示;
   engine::Text 官职自动处理界面_自动处理状态通知显示;
+  const 自动功能开关 官职自动处理开关{自动功能表::官职自动处理, 官职自动处理界面_自动处理状态显示,
+                                      官职自动处理界面_自动处理状态通知显示, [this] { 刷新官职自动处理界面UI显示(); },
+                                      [this] { 获取自动处理权限逻辑(); }};
 
   engine::Window 自立界面;
   engine::InputField 自立界面_年号输入框;

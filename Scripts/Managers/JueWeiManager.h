@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Items/PromotionFrames.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// The twenty noble ranks and the fief.
 class JueWeiManager {
@@ -22,6 +23,9 @@ class JueWeiManager {
   engine::Window 爵位自动征收界面;
   engine::Text 爵位自动征收界面_自动征收状态显示;
   engine::Text 爵位自动征收界面_自动征收状态通知显示;
+  const 自动功能开关 爵位自动征收开关{自动功能表::爵位自动征收, 爵位自动征收界面_自动征收状态显示,
+                                      爵位自动征收界面_自动征收状态通知显示, [this] { 刷新爵位自动征收界面UI显示(); },
+                                      [this] { 获取自动征收权限逻辑(); }};
 
   void 控制爵位界面显示();
   void 爵位界面_我要晋爵();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Items/AttributeTexts.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// The player as a person: his health, identity and banner.
 class PlayerManager {
@@ -34,6 +35,9 @@ class PlayerManager {
   engine::Window 个人自动恢复界面;
   engine::Text 个人自动恢复界面_自动恢复状态显示;
   engine::Text 个人自动恢复界面_自动恢复状态通知显示;
+  const 自动功能开关 个人自动恢复开关{自动功能表::个人自动恢复, 个人自动恢复界面_自动恢复状态显示,
+                                      个人自动恢复界面_自动恢复状态通知显示, [this] { 刷新个人自动恢复界面UI显示(); },
+                                      [this] { 获取自动恢复权限逻辑(); }};
 
   void 控制个人界面显示();
   void 个人界面_恢复健康();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Items/Row.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// Workshops and the warehouse.
 class ShangYeManager {
@@ -68,12 +69,18 @@ class ShangYeManager {
   engine::Window 商业自动补充界面;
   engine::Text 商业自动补充界面_自动补充状态显示;
   engine::Text 商业自动补充界面_自动补充状态通知显示;
+  const 自动功能开关 商业自动补充开关{自动功能表::商业自动补充, 商业自动补充界面_自动补充状态显示,
+                                      商业自动补充界面_自动补充状态通知显示, [this] { 刷新商业自动补充界面UI显示(); },
+                                      [this] { 获取自动补充权限逻辑(); }};
 
   engine::Window 商业自动卖出界面;
   engine::Dropdown 商业自动卖出界面_货物类型选择框;
   engine::Text 商业自动卖出界面_货物类型内容显示;
   engine::Text 商业自动卖出界面_自动卖出状态显示;
   engine::Text 商业自动卖出界面_自动卖出状态通知显示;
+  const 自动功能开关 商业自动卖出开关{自动功能表::商业自动卖出, 商业自动卖出界面_自动卖出状态显示,
+                                      商业自动卖出界面_自动卖出状态通知显示, [this] { 刷新商业自动卖出界面UI显示(); },
+                                      [this] { 获取自动卖出权限逻辑(); }};
 
   void 控制商业自动补充界面显示();
   void 刷新商业自动补充界面UI显示();

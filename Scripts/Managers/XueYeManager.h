@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Items/AttributeTexts.h"
+#include "Scripts/Managers/AutoFeatures.h"
 
 /// The study of the six attributes. A type of study is an `属性序号`.
 class XueYeManager {
@@ -17,6 +18,9 @@ class XueYeManager {
   engine::Dropdown 学业自动研习界面_学业类型选择框;
   engine::Text 学业自动研习界面_自动研习状态显示;
   engine::Text 学业自动研习界面_自动研习状态通知显示;
+  const 自动功能开关 学业自动研习开关{自动功能表::学业自动研习, 学业自动研习界面_自动研习状态显示,
+                                      学业自动研习界面_自动研习状态通知显示, [this] { 刷新学业自动研习界面UI显示(); },
+                                      [this] { 获取自动研习权限逻辑(); }};
   engine::Text 学业自动研习界面_研习类型内容显示;
 
   void 控制学业界面显示();

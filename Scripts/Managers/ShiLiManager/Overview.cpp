@@ -3,6 +3,17 @@
 #include "Scripts/Managers/Panel.h"
 #include "Scripts/Managers/ShiLiManager/OwnFaction.h"
 
+namespace {
+
+/// The temple name and the posthumous name are asked for alike.
+void 确认更改名号(std::string_view 名号, const std::string& 内容, engine::Action 更改) {
+  if (内容.empty()) return 提示("请输入{}！", 名号);
+  if (!通过敏感词检测(内容)) return;
+  确认(formatted("您确定要更改{}为<color=black>{}</color>吗？", 名号, 内容), std::move(更改));
+}
+
+}  // namespace
+
 void ShiLiManager::控制势力界面显示() {
   if (切换界面(势力界面)) 刷新势力界面UI显示();
 }
@@ -75,10 +86,7 @@ void ShiLiManager::刷新势力世系详情界面UI显示() {
 }
 
 void ShiLiManager::势力世系详情界面_更改庙号() {
-  const std::string& 庙号 = 势力世系详情界面_内容输入框.text();
-  if (庙号.empty()) return 提示("请输入庙号！");
-  if (!通过敏感词检测(庙号)) return;
-  确认(formatted("您确定要更改庙号为<color=black>{}</color>吗？", 庙号), [this] { 势力世系详情界面_更改庙号逻辑(); });
+  确认更改名号("庙号", 势力世系详情界面_内容输入框.text(), [this] { 势力世系详情界面_更改庙号逻辑(); });
 }
 
 void ShiLiManager::势力世系详情界面_更改庙号逻辑() {
@@ -88,10 +96,7 @@ void ShiLiManager::势力世系详情界面_更改庙号逻辑() {
 }
 
 void ShiLiManager::势力世系详情界面_更改谥号() {
-  const std::string& 谥号 = 势力世系详情界面_内容输入框.text();
-  if (谥号.empty()) return 提示("请输入谥号！");
-  if (!通过敏感词检测(谥号)) return;
-  确认(formatted("您确定要更改谥号为<color=black>{}</color>吗？", 谥号), [this] { 势力世系详情界面_更改谥号逻辑(); });
+  确认更改名号("谥号", 势力世系详情界面_内容输入框.text(), [this] { 势力世系详情界面_更改谥号逻辑(); });
 }
 
 void ShiLiManager::势力世系详情界面_更改谥号逻辑() {
